@@ -1,0 +1,125 @@
+#include "tests/support/Desktop.h"
+
+void PrintTo(const POINT& point, std::ostream* out)
+{
+    *out << '(' << point.x << ", " << point.y << ')';
+}
+
+void PrintTo(const SIZE& size, std::ostream* out)
+{
+    *out << size.cx << " x " << size.cy;
+}
+
+void PrintTo(const RECT& rect, std::ostream* out)
+{
+    *out << zelvan::Width(rect) << " x " << zelvan::Height(rect) << " at (" << rect.left << ", " << rect.top << ')';
+}
+
+namespace zelvan::test
+{
+namespace
+{
+
+bool IsOfClass(HWND window, std::wstring_view className)
+{
+    wchar_t actual[256] = {};
+    GetClassNameW(window, actual, std::size(actual));
+    const std::wstring expected{className};
+    return lstrcmpiW(actual, expected.c_str()) == 0 || lstrcmpiW(actual, (L"Zelvan." + expected).c_str()) == 0;
+}
+
+} // namespace
+
+TopWindow::TopWindow(SIZE clientSize)
+{
+    CreateHwnd({.style = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN,
+                .exStyle = WS_EX_CONTROLPARENT,
+                .bounds = RectAt(40, 30, clientSize.cx, clientSize.cy)});
+    SetForegroundWindow(Hwnd());
+    PumpMessages();
+}
+
+void PumpMessages()
+{
+    for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);)
+    {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+bool PumpUntil(const std::function<bool()>& condition)
+{
+    constexpr DWORD TimeLimit = 30'000;
+    const DWORD start = GetTickCount();
+    for (PumpMessages(); !condition(); PumpMessages())
+    {
+        if (GetTickCount() - start > TimeLimit)
+            return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    return true;
+}
+
+void PressKey(BYTE virtualKey, BYTE modifier)
+{
+    if (modifier)
+        keybd_event(modifier, 0, 0, 0);
+    keybd_event(virtualKey, 0, 0, 0);
+    keybd_event(virtualKey, 0, KEYEVENTF_KEYUP, 0);
+    if (modifier)
+        keybd_event(modifier, 0, KEYEVENTF_KEYUP, 0);
+    PumpMessages();
+}
+
+void TypeText(std::wstring_view text)
+{
+    for (const wchar_t character : text)
+        PostMessageW(GetFocus(), WM_CHAR, character, 1);
+    PumpMessages();
+}
+
+void ReplaceText(HWND edit, std::wstring_view text)
+{
+    SetFocus(edit);
+    Send(edit, EM_SETSEL, 0, -1);
+    TypeText(text.empty() ? L"\b" : text);
+}
+
+void Click(HWND button)
+{
+    if (IsWindowEnabled(button))
+        Send(button, BM_CLICK);
+    PumpMessages();
+}
+
+std::vector<HWND> FindWindows(HWND parent, std::wstring_view className)
+{
+    std::vector<HWND> found;
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    {
+        if (className.empty() || IsOfClass(child, className))
+            found.push_back(child);
+        const std::vector<HWND> below = FindWindows(child, className);
+        found.insert(found.end(), below.begin(), below.end());
+    }
+    return found;
+}
+
+HWND FindText(HWND parent, std::wstring_view text)
+{
+    for (const HWND window : FindWindows(parent))
+    {
+        if (IsWindowVisible(window) && GetText(window) == text)
+            return window;
+    }
+    return nullptr;
+}
+
+COLORREF PixelAt(HWND window, POINT point)
+{
+    PumpMessages();
+    return GetPixel(WindowDC{window}, point.x, point.y);
+}
+
+} // namespace zelvan::test
