@@ -15,7 +15,7 @@ class IValidator
 public:
     virtual ~IValidator() = default;
 
-    // Never throws.
+    // Never throws. A rejection asks the DTM for its text, so the owner must keep the validator alive across the call.
     virtual bool Validate(const Variant& value) = 0;
     // Why the last value was rejected; empty after one that passed.
     virtual std::wstring GetErrorText() const = 0;
