@@ -1,0 +1,207 @@
+#include "framework/controls/FdtTextControl.h"
+
+#include "framework/core/events/SetEvents.h"
+#include "framework/core/util/Conversions.h"
+
+namespace zelvan
+{
+namespace
+{
+
+// The ids under which the Edit menus of Windows programs customarily send their commands.
+enum EEditCommand
+{
+    EditClear = 0xE120,
+    EditClearAll = 0xE121,
+    EditCopy = 0xE122,
+    EditCut = 0xE123,
+    EditPaste = 0xE125,
+    EditSelectAll = 0xE12A,
+    EditUndo = 0xE12B,
+};
+
+constexpr int FieldBorders = 6;
+
+} // namespace
+
+void CFdtTextControl::CreateWindows()
+{
+    if (m_autoSize && m_maxLength)
+    {
+        const long long needed =
+            static_cast<long long>(*m_maxLength) * GetTextWidth(L"W", DefaultGuiFont()) + FieldBorders;
+        SetControlWidth(std::max<int>(m_metrics.controlWidth, std::min<long long>(needed, SHRT_MAX)));
+    }
+
+    constexpr DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+    CreateLabel(style | SS_NOTIFY);
+    CreateStateIcon();
+    CreateField(*this, {.className = WC_EDITW,
+                        .style = style | WS_TABSTOP | ES_AUTOHSCROLL,
+                        .exStyle = WS_EX_CLIENTEDGE,
+                        .bounds = FieldBounds()});
+    CreateUnit(style);
+    ApplyMaxLength();
+    if (m_helpContextId != 0)
+        SetWindowContextHelpId(Hwnd(), m_helpContextId);
+}
+
+void CFdtTextControl::AttachWindows(HWND label, HWND icon, HWND edit, HWND unit)
+{
+    AttachLabelAndIcon(label, icon);
+    if (AttachField(*this, edit))
+    {
+        if (HasStyle(edit, ES_READONLY) || !IsWindowEnabled(edit))
+            SetDisabledByLayout(true);
+        AddStyle(edit, ES_AUTOHSCROLL);
+        ApplyMaxLength();
+    }
+    m_unit = AttachStatic(unit);
+}
+
+void CFdtTextControl::Update(const XmlNode& data)
+{
+    const CBlockEvents blocked{&m_updating};
+    IgnoreFailure([&] {
+        m_refreshing = false;
+        ReadValidator(data);
+        ReadAvailable(data);
+        if (const auto value = data.Attribute(L"value"))
+        {
+            SetText(Hwnd(), *value);
+            Send(Hwnd(), EM_SETMODIFY, FALSE);
+        }
+        ReadSemanticError(data);
+        ReadUnit(data, m_unit);
+        ReadLabel(data, m_label);
+        ReadTooltip(data, m_label);
+        ReadRefreshing(data);
+        ReadEnabled(data);
+        ReadModified(data);
+        if (const auto length = data.Attribute(L"stringLength"))
+            SetMaxLength(CConversions::to_long(*length));
+        ReadVisible(data);
+
+        const HelpContextId previousHelp = m_helpContextId;
+        ReadHelpContextId(data);
+        if (m_helpContextId != previousHelp)
+            SetWindowContextHelpId(Hwnd(), m_helpContextId);
+        UpdateStateIcon();
+    });
+}
+
+void CFdtTextControl::UpdateEnableState()
+{
+    if (!IsDisabledByLayout())
+        SetReadOnly(!IsEnabled());
+}
+
+void CFdtTextControl::SetReadOnly(bool readOnly)
+{
+    if (HasStyle(Hwnd(), ES_READONLY) != readOnly)
+        Send(Hwnd(), EM_SETREADONLY, readOnly);
+}
+
+bool CFdtTextControl::Validate()
+{
+    return RunValidator(HasValidator() ? Variant{GetWindowTextString(Hwnd())} : Variant{});
+}
+
+void CFdtTextControl::SetMaxLength(int length)
+{
+    if (length < 0)
+        return;
+    m_maxLength = length;
+    ApplyMaxLength();
+}
+
+void CFdtTextControl::ApplyMaxLength()
+{
+    if (!Hwnd() || !m_maxLength)
+        return;
+    Send(Hwnd(), EM_LIMITTEXT, *m_maxLength);
+    TruncateToMaxLength();
+}
+
+void CFdtTextControl::TruncateToMaxLength()
+{
+    const int length = *m_maxLength;
+    const std::wstring text = GetText(Hwnd());
+    if (std::ssize(text) <= length)
+        return;
+    SetText(Hwnd(), text.substr(0, length));
+    Send(Hwnd(), EM_SETSEL, length, length);
+    Send(Hwnd(), EM_SCROLLCARET);
+}
+
+void CFdtTextControl::Commit()
+{
+    if (!CanRaiseEvents() || !Send(Hwnd(), EM_GETMODIFY))
+        return;
+    Send(Hwnd(), EM_SETMODIFY, FALSE);
+    RaiseTextSet(GetText(Hwnd()));
+}
+
+void CFdtTextControl::RaiseTextSet(const std::wstring& text)
+{
+    CTextDataSetEventImpl event{Source(), text, Validate()};
+    RaiseEvent(event);
+}
+
+MessageResult CFdtTextControl::OnMessage(const Message& message)
+{
+    switch (message.id)
+    {
+    case WM_COMMAND: return OnEditCommand(message.CommandId());
+    case WM_KEYUP: return OnKeyUp(message.wParam);
+    case WM_KILLFOCUS: OnKillFocus(); return NotHandled;
+    default: return NotHandled;
+    }
+}
+
+MessageResult CFdtTextControl::OnReflected(const Message& message)
+{
+    if (!message.IsCommand(EN_CHANGE))
+        return NotHandled;
+    OnEditChange();
+    return 0;
+}
+
+MessageResult CFdtTextControl::OnEditCommand(int commandId)
+{
+    switch (commandId)
+    {
+    case EditClearAll: Send(Hwnd(), EM_SETSEL, 0, -1); [[fallthrough]];
+    case EditClear: return Send(Hwnd(), WM_CLEAR);
+    case EditCopy: return Send(Hwnd(), WM_COPY);
+    case EditCut: return Send(Hwnd(), WM_CUT);
+    case EditPaste: return Send(Hwnd(), WM_PASTE);
+    case EditSelectAll: return Send(Hwnd(), EM_SETSEL, 0, -1);
+    case EditUndo: return Send(Hwnd(), EM_UNDO);
+    default: return NotHandled;
+    }
+}
+
+LRESULT CFdtTextControl::OnKeyUp(WPARAM key)
+{
+    if (key == VK_RETURN)
+    {
+        Commit();
+        UpdateStateIcon();
+    }
+    return 0;
+}
+
+void CFdtTextControl::OnKillFocus()
+{
+    Commit();
+    UpdateStateIcon();
+}
+
+void CFdtTextControl::OnEditChange()
+{
+    if (!m_updating)
+        UpdateStateIcon();
+}
+
+} // namespace zelvan
