@@ -51,17 +51,19 @@ std::unique_ptr<IFdtControl> CreateTextControl(const XmlNode& element, const Con
     return control;
 }
 
-struct Row
-{
-    std::wstring_view elementName;
-    std::unique_ptr<IFdtControl> (*create)(const XmlNode& element, const ControlSite& site);
-};
-
-constexpr Row StandardControls[] = {
+const std::initializer_list<ControlKind> StandardControls = {
     {CFdtTextControl::TypeName, CreateTextControl<CFdtTextControl>},
 };
 
 } // namespace
+
+const ControlKind* ControlKind::Find(std::initializer_list<ControlKind> table, const XmlNode& node)
+{
+    if (!node || !node.IsElement())
+        return nullptr;
+    const ControlKind* kind = std::ranges::find(table, node.Name(), &ControlKind::elementName);
+    return kind != table.end() ? kind : nullptr;
+}
 
 CFdtControlFactory& CFdtControlFactory::GetInstance()
 {
@@ -72,13 +74,9 @@ CFdtControlFactory& CFdtControlFactory::GetInstance()
 std::unique_ptr<IFdtControl> CFdtControlFactory::CreateControl(const XmlNode& node, const ControlSite& site,
                                                                ICustomFdtControlFactory* customFactory)
 {
-    if (!node || !node.IsElement())
-        return nullptr;
-
-    const auto row = std::ranges::find(StandardControls, node.Name(), &Row::elementName);
-    if (row != std::end(StandardControls))
-        return row->create(node, site);
-    return customFactory ? customFactory->CreateControl(node, site) : nullptr;
+    if (const ControlKind* kind = ControlKind::Find(StandardControls, node))
+        return kind->create(node, site);
+    return customFactory && node && node.IsElement() ? customFactory->CreateControl(node, site) : nullptr;
 }
 
 bool CFdtControlFactory::ReadEnableIconTooltip(const XmlNode& layout)

@@ -11,6 +11,16 @@ namespace zelvan
 
 class CFdtControlBase;
 
+// A row in a factory's table: the name of a layout element, and how a control is made from such an element.
+struct ControlKind
+{
+    std::wstring_view elementName;
+    std::unique_ptr<IFdtControl> (*create)(const XmlNode& element, const ControlSite& site);
+
+    // Null for a node that is null, no element, or not in the table.
+    static const ControlKind* Find(std::initializer_list<ControlKind> table, const XmlNode& node);
+};
+
 // Makes the standard controls from the elements of a layout description.
 class CFdtControlFactory
 {
