@@ -48,6 +48,7 @@ public:
 
     // Null is ignored.
     virtual void AddItem(ILayoutItem* item) = 0;
+    virtual void RemoveAllItems() = 0;
     virtual void DoLayout() = 0;
     virtual void SetExtentReceiver(IApplicationViewLayout* receiver) = 0;
 };
