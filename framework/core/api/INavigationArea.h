@@ -39,6 +39,7 @@ public:
     virtual void RemoveAllEntries() = 0;
     // False for an entry that has children.
     virtual bool RemoveEntry(HTREEITEM item) = 0;
+    // Null when the parent, or the tree's window, is gone.
     virtual NavigationEntry* AddEntry(ViewId viewId, std::wstring_view label, HTREEITEM parent,
                                       HTREEITEM insertAfter) = 0;
     virtual void RemoveChildEntries(HTREEITEM item) = 0;

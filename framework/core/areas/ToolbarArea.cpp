@@ -1,0 +1,190 @@
+#include "framework/core/areas/ToolbarArea.h"
+
+#include "framework/core/api/IUIController.h"
+#include "framework/core/events/ActionEvent.h"
+#include "framework/core/text/ITextResource.h"
+
+namespace zelvan
+{
+namespace
+{
+
+constexpr SIZE ImageSize{16, 15};
+constexpr COLORREF TransparentColor = RGB(0, 0, 0);
+constexpr int DividerAndMargins = 6;
+constexpr size_t MaxTooltipLength = 255;
+constexpr int NoText = -1;
+
+std::wstring Shortened(std::wstring_view text)
+{
+    return std::wstring{text.substr(0, MaxTooltipLength)} + (text.size() > MaxTooltipLength ? L"..." : L"");
+}
+
+BYTE InitialState(EToolbarButtonStyle style)
+{
+    switch (style)
+    {
+    case EToolbarButtonStyle::Checked: return TBSTATE_ENABLED | TBSTATE_CHECKED;
+    case EToolbarButtonStyle::Unchecked:
+    case EToolbarButtonStyle::Push: return TBSTATE_ENABLED;
+    default: return 0;
+    }
+}
+
+bool IsSeparator(const TBBUTTON& button)
+{
+    return button.fsStyle & BTNS_SEP;
+}
+
+} // namespace
+
+CToolbarArea::~CToolbarArea()
+{
+    DestroyHwnd(); // before the image list that it draws from
+}
+
+bool CToolbarArea::Create(HWND parent)
+{
+    // Without the two CCS styles a toolbar moves itself to the top of its parent.
+    if (!CreateHwnd({.parent = parent,
+                     .className = TOOLBARCLASSNAMEW,
+                     .style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | TBSTYLE_TOOLTIPS |
+                              CCS_NORESIZE | CCS_NOPARENTALIGN,
+                     .exStyle = WS_EX_CONTROLPARENT}))
+        return false;
+
+    Send(Hwnd(), TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON));
+    m_tooltips.clear();
+    m_images.reset(ImageList_Create(ImageSize.cx, ImageSize.cy, ILC_COLOR32 | ILC_MASK, 4, 4));
+    Send(Hwnd(), TB_SETIMAGELIST, 0, m_images.get());
+    m_height = HIWORD(Send(Hwnd(), TB_GETBUTTONSIZE)) + DividerAndMargins;
+    return true;
+}
+
+MessageResult CToolbarArea::OnMessage(const Message& message)
+{
+    return message.id == WM_SIZE ? 0 : CommonControl::OnMessage(message);
+}
+
+MessageResult CToolbarArea::OnReflected(const Message& message)
+{
+    if (!message.IsCommand(BN_CLICKED))
+        return NotHandled;
+
+    WhenIdle([this, commandId = message.CommandId()] { OnClick(commandId); });
+    return 0;
+}
+
+void CToolbarArea::OnClick(int commandId)
+{
+    if (!m_controller)
+        return;
+
+    CActionEventImpl event{commandId};
+    if (const auto button = ButtonAt(IndexOf(commandId)); button && (button->fsStyle & BTNS_CHECK))
+        event.SetCheckState(button->fsState & TBSTATE_CHECKED ? eActionChecked : eActionUnchecked);
+    m_controller->HandleEvent(event);
+}
+
+void CToolbarArea::AddIconButton(int commandId, HICON icon, EToolbarButtonStyle style, std::wstring_view text)
+{
+    if (Hwnd() && icon)
+        InsertButton(commandId, ImageList_AddIcon(m_images.get(), icon), style, text);
+}
+
+void CToolbarArea::AddResourceButton(int commandId, WORD bitmapId, EToolbarButtonStyle style, std::wstring_view text)
+{
+    AddBitmapButton(commandId, LoadBitmapResource(bitmapId, ImageSize), style, text);
+}
+
+void CToolbarArea::AddFileButton(int commandId, std::wstring_view bitmapPath, EToolbarButtonStyle style,
+                                 std::wstring_view text)
+{
+    AddBitmapButton(commandId, LoadBitmapFile(bitmapPath, ImageSize), style, text);
+}
+
+void CToolbarArea::AddBitmapButton(int commandId, UniqueBitmap bitmap, EToolbarButtonStyle style,
+                                   std::wstring_view text)
+{
+    if (Hwnd() && bitmap)
+        InsertButton(commandId, ImageList_AddMasked(m_images.get(), bitmap.get(), TransparentColor), style, text);
+}
+
+void CToolbarArea::InsertButton(int commandId, int image, EToolbarButtonStyle style, std::wstring_view text)
+{
+    if (image < 0)
+        return;
+
+    m_tooltips.push_back(Shortened(text));
+    const bool checks = style == EToolbarButtonStyle::Checked || style == EToolbarButtonStyle::Unchecked;
+    const TBBUTTON button{.iBitmap = image,
+                          .idCommand = commandId,
+                          .fsState = InitialState(style),
+                          .fsStyle = static_cast<BYTE>(checks ? BTNS_CHECK : BTNS_BUTTON),
+                          .iString = NoText};
+    Send(Hwnd(), TB_ADDBUTTONSW, 1, &button);
+}
+
+void CToolbarArea::AddSeparator()
+{
+    const TBBUTTON separator{.iBitmap = -1, .fsStyle = BTNS_SEP, .iString = NoText};
+    Send(Hwnd(), TB_ADDBUTTONSW, 1, &separator);
+}
+
+void CToolbarArea::RemoveButton(int commandId)
+{
+    const int index = IndexOf(commandId);
+    const auto button = ButtonAt(index);
+    if (button && Send(Hwnd(), TB_DELETEBUTTON, index) && !IsSeparator(*button))
+        RemoveImage(button->iBitmap);
+}
+
+// The images behind it move up by one, and their buttons follow.
+void CToolbarArea::RemoveImage(int image)
+{
+    ImageList_Remove(m_images.get(), image);
+    m_tooltips.erase(m_tooltips.begin() + image);
+    for (int index = 0; const auto button = ButtonAt(index); ++index)
+    {
+        if (IsSeparator(*button) || button->iBitmap < image)
+            continue;
+        const TBBUTTONINFOW moved{
+            .cbSize = sizeof moved, .dwMask = TBIF_BYINDEX | TBIF_IMAGE, .iImage = button->iBitmap - 1};
+        Send(Hwnd(), TB_SETBUTTONINFOW, index, &moved);
+    }
+}
+
+void CToolbarArea::EnableButton(int commandId, bool enable)
+{
+    Send(Hwnd(), TB_ENABLEBUTTON, commandId, enable);
+}
+
+bool CToolbarArea::GetTooltip(int commandId, NMTTDISPINFOW& info)
+{
+    const auto button = ButtonAt(IndexOf(commandId));
+    if (!button || IsSeparator(*button))
+        return false;
+
+    if (button->fsState & TBSTATE_ENABLED)
+        m_shownTooltip = m_tooltips.at(button->iBitmap);
+    else
+        m_shownTooltip = m_texts ? m_texts->GetTextById(ETextId::ButtonDisabled) : L"";
+    info.hinst = nullptr;
+    info.lpszText = m_shownTooltip.data();
+    return true;
+}
+
+int CToolbarArea::IndexOf(int commandId) const
+{
+    return Hwnd() ? static_cast<int>(Send(Hwnd(), TB_COMMANDTOINDEX, commandId)) : -1;
+}
+
+std::optional<TBBUTTON> CToolbarArea::ButtonAt(int index) const
+{
+    TBBUTTON button{};
+    if (index < 0 || !Send(Hwnd(), TB_GETBUTTON, index, &button))
+        return std::nullopt;
+    return button;
+}
+
+} // namespace zelvan
