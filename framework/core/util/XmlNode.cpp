@@ -184,11 +184,17 @@ XmlNode XmlNode::Clone() const
     return XmlNode{std::move(clone)};
 }
 
-XmlNode XmlNode::AppendElement(std::wstring_view name, std::wstring_view namespaceUri) const
+XmlNode XmlNode::CreateElement(std::wstring_view name, std::wstring_view namespaceUri) const
 {
     XmlNode element;
     ThrowIfFailed(Document().m_node.Query<IXMLDOMDocument>()->createNode(
         Variant{long{NODE_ELEMENT}}.Get(), Bstr{name}.Get(), Bstr{namespaceUri}.Get(), element.m_node.Put()));
+    return element;
+}
+
+XmlNode XmlNode::AppendElement(std::wstring_view name, std::wstring_view namespaceUri) const
+{
+    const XmlNode element = CreateElement(name, namespaceUri);
     AppendChild(element);
     return element;
 }
@@ -197,6 +203,15 @@ void XmlNode::AppendChild(const XmlNode& child) const
 {
     ComPtr<IXMLDOMNode> appended;
     ThrowIfFailed(m_node->appendChild(child.m_node.Get(), appended.Put()));
+}
+
+void XmlNode::InsertBefore(const XmlNode& child, const XmlNode& successor) const
+{
+    VARIANT position{};
+    position.vt = VT_DISPATCH;
+    position.pdispVal = successor.m_node.Get();
+    ComPtr<IXMLDOMNode> inserted;
+    ThrowIfFailed(m_node->insertBefore(child.m_node.Get(), position, inserted.Put()));
 }
 
 void XmlNode::RemoveChild(const XmlNode& child) const

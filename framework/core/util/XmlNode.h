@@ -56,9 +56,13 @@ public:
     XmlNode Child(std::wstring_view name) const;
     XmlNode Clone() const;
 
-    // Answers the new last child. A name with a prefix needs its namespace, or no expression will find the element.
+    // An element of this node's document, not yet placed. A name with a prefix needs its namespace, or no expression
+    // will find the element.
+    XmlNode CreateElement(std::wstring_view name, std::wstring_view namespaceUri = {}) const;
+    // Answers the new last child.
     XmlNode AppendElement(std::wstring_view name, std::wstring_view namespaceUri = {}) const;
     void AppendChild(const XmlNode& child) const;
+    void InsertBefore(const XmlNode& child, const XmlNode& successor) const;
     void RemoveChild(const XmlNode& child) const;
 
 private:
