@@ -48,6 +48,12 @@ void SetShown(HWND window, bool shown)
         ShowWindow(window, shown ? SW_SHOW : SW_HIDE);
 }
 
+void Repaint(HWND window)
+{
+    if (window)
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
 bool HasStyle(HWND window, DWORD style)
 {
     return (GetWindowLongW(window, GWL_STYLE) & style) == style;

@@ -34,6 +34,8 @@ std::wstring GetText(HWND window);
 void SetText(HWND window, std::wstring_view text);
 void SetFont(HWND window, HFONT font);
 void SetShown(HWND window, bool shown);
+// Has the window and all its descendants painted anew.
+void Repaint(HWND window);
 
 bool HasStyle(HWND window, DWORD style);
 void AddStyle(HWND window, DWORD style);

@@ -1,0 +1,49 @@
+#include "framework/core/host/EditModelBase.h"
+
+#include "framework/core/dtm/FunctionCall.h"
+#include "framework/core/events/UIEventBase.h"
+#include "framework/core/util/Conversions.h"
+
+namespace zelvan
+{
+
+void CEditModelBase::Init(IUIController& controller, const ITextResource& texts, IUnknown* dtm,
+                          std::wstring_view invokeId, std::wstring_view uiName)
+{
+    m_context = DtmUIContext{dtm};
+    m_context2 = DtmUIContext2{dtm};
+    m_invokeId = invokeId;
+    m_controller = &controller;
+    m_texts = &texts;
+    m_uiName = uiName;
+}
+
+void CEditModelBase::DetachDtm()
+{
+    m_context = {};
+    m_context2 = {};
+}
+
+bool CEditModelBase::OnEvent(CUIEventBase& event)
+{
+    return event.Dispatch(*this);
+}
+
+bool CEditModelBase::IsEditable() const
+{
+    return m_controller && m_controller->GetUserLevel() != L"observer" && m_controller->HasEditPermission();
+}
+
+std::uint32_t CEditModelBase::GetFunctionId() const
+{
+    std::uint32_t id = 0;
+    IgnoreFailure([&] { id = CConversions::to_ulong(ReadFunctionId(m_functionCall)); });
+    return id;
+}
+
+std::wstring CEditModelBase::LookupText(std::wstring_view key) const
+{
+    return m_context2 ? m_context2.GetText(key) : L"##" + std::wstring{key};
+}
+
+} // namespace zelvan

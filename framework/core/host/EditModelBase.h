@@ -1,0 +1,68 @@
+#pragma once
+
+#include "framework/core/api/IUIController.h"
+#include "framework/core/api/IUIEditModel.h"
+#include "framework/core/dtm/Dtm.h"
+#include "framework/core/events/IUIEventCallback.h"
+
+#include <cstdint>
+
+namespace zelvan
+{
+
+// Keeps what the control hands to its edit model, and gives every operation a neutral default.
+class CEditModelBase : public IUIEditModel, public IUIEventCallback
+{
+public:
+    void UpdateUI(long, std::wstring_view) override {}
+    void Init(IUIController& controller, const ITextResource& texts, IUnknown* dtm, std::wstring_view invokeId,
+              std::wstring_view uiName) override;
+    void Start() override {}
+    void DetachDtm() override;
+    bool OnEvent(CUIEventBase& event) override;
+    void OnHelp(ViewId, HelpContextId) override {}
+    void SetFunctionCall(std::wstring_view xml) override { m_functionCall = xml; }
+    void SetUserLevel(std::wstring_view userLevel) override { m_userLevel = userLevel; }
+    // With the DTM's permission, for everybody but an observer.
+    bool IsEditable() const override;
+    bool CanClose() override { return true; }
+    void OnViewStateChanged(ViewId) override {}
+
+    bool OnAction(CActionEvent&) override { return false; }
+    bool OnViewActivated(CViewActivatedEvent&) override { return false; }
+    bool OnViewRequest(CViewRequestEvent&) override { return false; }
+    bool OnBitEnumSet(CBitEnumSetEvent&) override { return false; }
+    bool OnComboBoxSet(CComboBoxSetEvent&) override { return false; }
+    bool OnTextDataSet(CTextDataSetEvent&) override { return false; }
+    bool OnGenericSet(CGenericSetEvent&) override { return false; }
+    bool OnOptionSet(COptionSetEvent&) override { return false; }
+
+    // These two are null before Init.
+    IUIController* GetController() const { return m_controller; }
+    const ITextResource* GetTextResource() const { return m_texts; }
+    // These two are null when the DTM does not offer the interface, and after DetachDtm.
+    DtmUIContext GetDtmTextSource() const { return m_context; }
+    DtmUIContext2 GetDtmTextSource2() const { return m_context2; }
+
+    std::wstring GetInvokeId() const { return m_invokeId; }
+    std::wstring GetUIName() const { return m_uiName; }
+    // The level at the start; the controller knows the current one.
+    std::wstring GetUserLevel() const { return m_userLevel; }
+    std::wstring GetFunctionCall() const { return m_functionCall; }
+    // 0 when the function call holds none that can be read.
+    std::uint32_t GetFunctionId() const;
+    // The DTM's own answer, even an empty one; "##" and the key when it cannot be asked.
+    std::wstring LookupText(std::wstring_view key) const;
+
+private:
+    IUIController* m_controller = nullptr;
+    DtmUIContext m_context;
+    DtmUIContext2 m_context2;
+    std::wstring m_invokeId;
+    const ITextResource* m_texts = nullptr;
+    std::wstring m_functionCall;
+    std::wstring m_userLevel;
+    std::wstring m_uiName;
+};
+
+} // namespace zelvan
