@@ -11,6 +11,9 @@ namespace zelvan
 
 // IUnknown for an object with the listed interfaces. The object outlives its last reference for as long as code of
 // this module is on the stack (see CallScope), so a client may release it from inside any call that it makes.
+//
+// The list may also hold parts: classes that implement interfaces except for IUnknown, and name them through a
+// function `void* InterfaceFor(REFIID)`.
 template <class First, class... Others>
 class ComObject : private ModuleLock, public First, public Others...
 {
@@ -60,7 +63,10 @@ private:
     template <class Interface>
     void* As(REFIID id)
     {
-        return id == __uuidof(Interface) ? static_cast<Interface*>(this) : nullptr;
+        if constexpr (requires(Interface & part) { part.InterfaceFor(id); })
+            return Interface::InterfaceFor(id);
+        else
+            return id == __uuidof(Interface) ? static_cast<Interface*>(this) : nullptr;
     }
 
     static void Finish(ComObject* object) noexcept

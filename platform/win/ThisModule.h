@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 extern "C" IMAGE_DOS_HEADER __ImageBase;
 
 namespace zelvan
@@ -11,6 +13,13 @@ namespace zelvan
 inline HMODULE ThisModule()
 {
     return reinterpret_cast<HMODULE>(&__ImageBase);
+}
+
+inline std::wstring ThisModulePath()
+{
+    constexpr DWORD longestPath = 32768;
+    std::wstring path(longestPath, L'\0');
+    return path.substr(0, GetModuleFileNameW(ThisModule(), path.data(), longestPath));
 }
 
 } // namespace zelvan
