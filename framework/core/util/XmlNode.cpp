@@ -16,7 +16,7 @@ template <class Loader>
 ComPtr<IXMLDOMNode> LoadDocument(Loader load)
 {
     ComPtr<IXMLDOMDocument> document;
-    if (FAILED(CoCreateInstance(DomDocument30, nullptr, CLSCTX_ALL, __uuidof(IXMLDOMDocument), document.PutVoid())))
+    if (FAILED(CoCreateInstance(DomDocument30, nullptr, CLSCTX_ALL, IID_IXMLDOMDocument, document.PutVoid())))
         return nullptr;
 
     ThrowIfFailed(document->put_validateOnParse(VARIANT_FALSE));
@@ -102,7 +102,7 @@ std::optional<std::wstring> XmlNode::Attribute(std::wstring_view name) const
         return std::nullopt;
 
     Variant value;
-    ThrowIfFailed(m_node.Query<IXMLDOMElement>()->getAttribute(Bstr{name}.Get(), value.Put()));
+    ThrowIfFailed(m_node.Query<IXMLDOMElement>(IID_IXMLDOMElement)->getAttribute(Bstr{name}.Get(), value.Put()));
     return value.Type() == VT_BSTR ? std::optional{value.ToText()} : std::nullopt;
 }
 
@@ -114,7 +114,7 @@ std::wstring XmlNode::Attribute(std::wstring_view name, std::wstring_view absent
 
 void XmlNode::SetAttribute(std::wstring_view name, std::wstring_view value) const
 {
-    ThrowIfFailed(m_node.Query<IXMLDOMElement>()->setAttribute(Bstr{name}.Get(), Variant{value}.Get()));
+    ThrowIfFailed(m_node.Query<IXMLDOMElement>(IID_IXMLDOMElement)->setAttribute(Bstr{name}.Get(), Variant{value}.Get()));
 }
 
 XmlNode XmlNode::Select(std::wstring_view expression) const
@@ -153,7 +153,7 @@ void XmlNode::BindNamespaces(std::wstring_view declarations) const
 
 XmlNode XmlNode::Document() const
 {
-    if (m_node.TryQuery<IXMLDOMDocument>())
+    if (m_node.TryQuery<IXMLDOMDocument>(IID_IXMLDOMDocument))
         return *this;
 
     ComPtr<IXMLDOMDocument> owner;
@@ -187,7 +187,7 @@ XmlNode XmlNode::Clone() const
 XmlNode XmlNode::CreateElement(std::wstring_view name, std::wstring_view namespaceUri) const
 {
     XmlNode element;
-    ThrowIfFailed(Document().m_node.Query<IXMLDOMDocument>()->createNode(
+    ThrowIfFailed(Document().m_node.Query<IXMLDOMDocument>(IID_IXMLDOMDocument)->createNode(
         Variant{long{NODE_ELEMENT}}.Get(), Bstr{name}.Get(), Bstr{namespaceUri}.Get(), element.m_node.Put()));
     return element;
 }
