@@ -114,7 +114,8 @@ std::wstring XmlNode::Attribute(std::wstring_view name, std::wstring_view absent
 
 void XmlNode::SetAttribute(std::wstring_view name, std::wstring_view value) const
 {
-    ThrowIfFailed(m_node.Query<IXMLDOMElement>(IID_IXMLDOMElement)->setAttribute(Bstr{name}.Get(), Variant{value}.Get()));
+    ThrowIfFailed(
+        m_node.Query<IXMLDOMElement>(IID_IXMLDOMElement)->setAttribute(Bstr{name}.Get(), Variant{value}.Get()));
 }
 
 XmlNode XmlNode::Select(std::wstring_view expression) const
@@ -187,8 +188,10 @@ XmlNode XmlNode::Clone() const
 XmlNode XmlNode::CreateElement(std::wstring_view name, std::wstring_view namespaceUri) const
 {
     XmlNode element;
-    ThrowIfFailed(Document().m_node.Query<IXMLDOMDocument>(IID_IXMLDOMDocument)->createNode(
-        Variant{long{NODE_ELEMENT}}.Get(), Bstr{name}.Get(), Bstr{namespaceUri}.Get(), element.m_node.Put()));
+    ThrowIfFailed(Document()
+                      .m_node.Query<IXMLDOMDocument>(IID_IXMLDOMDocument)
+                      ->createNode(Variant{long{NODE_ELEMENT}}.Get(), Bstr{name}.Get(), Bstr{namespaceUri}.Get(),
+                                   element.m_node.Put()));
     return element;
 }
 
