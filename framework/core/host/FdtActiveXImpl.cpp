@@ -1,0 +1,319 @@
+#include "framework/core/host/FdtActiveXImpl.h"
+
+#include "framework/core/api/PrivateMessages.h"
+#include "framework/core/dtm/Dtm.h"
+#include "framework/core/dtm/DtmInformation.h"
+#include "framework/core/dtm/FunctionCall.h"
+#include "framework/core/services/SharedIcons.h"
+#include "framework/core/services/ToolTipManager.h"
+#include "platform/com/Bstr.h"
+
+#include <algorithm>
+
+namespace zelvan
+{
+
+CFdtActiveXImpl::CFdtActiveXImpl()
+{
+    m_controller.SetDispatchEndHandler([this] { ScheduleDeferredUpdate(); });
+}
+
+HRESULT CFdtActiveXImpl::Init(BSTR invokeId, BSTR functionCall, IUnknown* dtm, VARIANT_BOOL* result) noexcept
+{
+    return ComBoundary([&] {
+        if (!result)
+            return E_POINTER;
+        *result = VARIANT_FALSE;
+        if (!m_childrenCreated)
+            return E_FAIL;
+        if (!dtm || !IsFunctionCall(BstrView(functionCall)))
+            return S_OK;
+
+        m_invokeId = BstrView(invokeId);
+        m_dtm = dtm;
+        m_functionCall = BstrView(functionCall);
+        if (RegisterWithDtm())
+            *result = VARIANT_TRUE;
+        m_controller.SetTextResource(&m_texts);
+        m_controller.SetUIName(m_uiName);
+        if (IsInService())
+            InitUserInterface();
+        return S_OK;
+    });
+}
+
+HRESULT CFdtActiveXImpl::PrepareToRelease(VARIANT_BOOL* result) noexcept
+{
+    return ComBoundary([&] {
+        if (!result)
+            return E_POINTER;
+        *result = VARIANT_FALSE;
+        if (m_editModel && m_editModelInitialised && !m_editModel->CanClose())
+            return S_OK;
+
+        // Both are taken first, so that a frame that asks again from inside the calls below finds nothing left to do.
+        bool detached = true;
+        if (const ComPtr<IUnknown> dtm = std::move(m_dtm))
+        {
+            IUIEditModel* model = std::exchange(m_editModel, nullptr);
+            // A DTM that fails here must not keep the control alive for ever.
+            if (model && std::exchange(m_editModelInitialised, false))
+                detached = IgnoreFailure([&] { model->DetachDtm(); });
+            m_controller.SetEditModel(nullptr);
+            UnregisterFromDtm(dtm);
+        }
+        *result = VARIANT_TRUE;
+        return detached ? S_OK : E_FAIL;
+    });
+}
+
+HRESULT CFdtActiveXImpl::OnUpdateUI(long id, const VARIANT& data) noexcept
+{
+    return ComBoundary([&] {
+        // A notification also waits when older ones do, so that it does not overtake them.
+        const bool mustWait = m_controller.IsDispatchingEvent() || !m_deferredUpdates.empty();
+        if (m_deferUpdates && m_childrenCreated && mustWait)
+        {
+            m_deferredUpdates.push({id, Variant{data}});
+            ScheduleDeferredUpdate();
+        }
+        else
+            m_controller.UpdateUI(id, Variant{data}.ToText());
+    });
+}
+
+MessageResult CFdtActiveXImpl::ProcessWindowMessage(const Message& message)
+{
+    switch (message.id)
+    {
+    case WM_INITDIALOG: OnInitDialog(); return TRUE;
+    case WM_SIZE: OnSize(); return 0;
+    case WM_DESTROY: OnDestroy(); return NotHandled;
+    case WM_ERASEBKGND: return OnEraseBackground();
+    case WM_NOTIFY:
+        if (message.IsNotification(TTN_GETDISPINFOW))
+            return OnToolTipGetDispInfo(message.Data<NMTTDISPINFOW>());
+        return NotHandled;
+    case UM_DEFERRED_UPDATE_UI: OnDeferredUpdateUI(); return 0;
+    default: return NotHandled;
+    }
+}
+
+void CFdtActiveXImpl::InitUserInterface()
+{
+    if (!m_holdsToolTipHook)
+        m_holdsToolTipHook = CToolTipManager::InstallToolTipHook();
+    ReadDtmInformation();
+    if (IsInService() && m_editModel)
+        StartEditModel();
+    if (!IsInService())
+        return;
+
+    OnSize();
+    UpdateSplitterPosition();
+    TreeView_SelectItem(m_navigationArea.Hwnd(), m_navigationArea.GetRootItem());
+    if (IsInService())
+        SetFocus(m_navigationArea.Hwnd());
+}
+
+void CFdtActiveXImpl::ReadDtmInformation()
+{
+    IgnoreFailure([this] {
+        const DtmUIContext context{m_dtm};
+        const DtmInformation information{context ? context.GetDtmInfo() : DtmUIContext2{m_dtm}.GetDtmInfo()};
+
+        m_identificationArea.SetDeviceName(m_texts.GetTextOrKey(information.Name()));
+        if (const std::wstring description = information.DeviceDescription(); !description.empty())
+            m_identificationArea.SetDeviceDescription(m_texts.GetTextOrKey(description));
+        m_statusArea.SetOnlineStateText(information.State());
+        m_statusArea.SetDataSetStateText(information.DataSetState());
+        m_controller.SetUserLevel(information.UserLevel());
+        if (m_editModel)
+            m_editModel->SetUserLevel(information.UserLevel());
+        m_controller.SetPrivateDialogEnabled(information.PrivateDialogEnabled().value_or(false));
+    });
+}
+
+// The frame may release the control, or destroy its window, from inside any call to the DTM.
+bool CFdtActiveXImpl::IsInService() const
+{
+    return m_dtm && m_childrenCreated;
+}
+
+// Answers whether the DTM was asked.
+bool CFdtActiveXImpl::RegisterWithDtm()
+{
+    const auto control = GetControlUnknown().TryQuery<IDtmActiveXControl>();
+    const auto registerWith = [&](const auto& registry) {
+        if (!control)
+            return false;
+        m_registered = registry.RegisterUI(m_uiName, m_invokeId, control.Get());
+        m_controller.SetEditPermission(m_registered);
+        return true;
+    };
+
+    if (const DtmUIRegistry registry{m_dtm})
+    {
+        m_texts.SetTextSource(DtmUIContext{registry.Object()});
+        return registerWith(registry);
+    }
+    if (const DtmUIContext2 context{m_dtm})
+    {
+        m_texts.SetTextSource2(context);
+        return registerWith(context);
+    }
+    return false;
+}
+
+void CFdtActiveXImpl::UnregisterFromDtm(const ComPtr<IUnknown>& dtm) const
+{
+    if (const DtmUIRegistry registry{dtm})
+        registry.UnregisterUI(m_invokeId, m_registered);
+    else if (const DtmUIContext2 context{dtm})
+        context.UnregisterUI(m_invokeId, m_registered);
+}
+
+void CFdtActiveXImpl::StartEditModel()
+{
+    IUIEditModel& model = *m_editModel;
+    model.Init(m_controller, m_texts, m_dtm.Get(), m_invokeId, m_uiName);
+    m_editModelInitialised = true;
+    model.SetFunctionCall(m_functionCall);
+    m_controller.SetEditModel(&model);
+    model.Start();
+}
+
+// A message that finds nothing to deliver does no harm.
+void CFdtActiveXImpl::ScheduleDeferredUpdate() const
+{
+    if (!m_deferredUpdates.empty())
+        PostMessageW(GetControlWindow(), UM_DEFERRED_UPDATE_UI, 0, 0);
+}
+
+void CFdtActiveXImpl::OnInitDialog()
+{
+    CSharedIcons::AcquireSharedIcons();
+    m_holdsSharedIcons = true;
+
+    m_controller.SetTabNavigationHook(&m_tabNavigation);
+    m_controller.SetSplitter(&m_splitter);
+    m_controller.SetActionArea(&m_actionArea);
+    m_controller.SetIdentificationArea(&m_identificationArea);
+    m_controller.SetStatusArea(&m_statusArea);
+    m_controller.SetToolbarArea(&m_toolbarArea);
+    m_controller.SetNavigationArea(&m_navigationArea);
+    m_navigationArea.SetEventSink(&m_controller);
+    m_actionArea.SetEventSink(&m_controller);
+    m_toolbarArea.SetEventSink(&m_controller);
+    CreateChildWindows();
+}
+
+void CFdtActiveXImpl::CreateChildWindows()
+{
+    const HWND control = GetControlWindow();
+    m_splitter.Create(control);
+    m_navigationArea.Create(m_splitter.Hwnd());
+    m_statusArea.Create(control);
+    m_statusArea.SetTextResource(&m_texts);
+    m_toolbarArea.Create(control);
+    AddExStyle(m_toolbarArea.Hwnd(), WS_EX_CONTROLPARENT);
+    m_toolbarArea.SetTextResource(&m_texts);
+    m_identificationArea.Create(control);
+    m_actionArea.Create(control);
+    AddExStyle(m_actionArea.Hwnd(), WS_EX_CONTROLPARENT);
+
+    m_tabNavigation.RegisterTabArea(eTabAreaAction, m_actionArea.Hwnd());
+    m_tabNavigation.RegisterTabArea(eTabAreaNavigation, m_navigationArea.Hwnd());
+    m_tabNavigation.RegisterTabArea(eTabAreaIdentification, m_identificationArea.Hwnd());
+    m_splitter.SetPane(CFdtSplitterWindow::NavigationPane, m_navigationArea.Hwnd());
+    // The splitter remembers a hidden tree from an earlier window.
+    m_splitter.SetSinglePane(std::nullopt);
+    m_childrenCreated = true;
+    PostMessageW(control, WM_SIZE, 0, 0);
+}
+
+void CFdtActiveXImpl::OnSize()
+{
+    if (!m_childrenCreated)
+        return;
+
+    // In a low window the areas get their heights in this order, and the splitter what is left.
+    const RECT client = ClientRect(GetControlWindow());
+    int left = Height(client);
+    const auto take = [&](int wanted) {
+        const int height = std::min(left, wanted);
+        left -= height;
+        return height;
+    };
+    const int status = take(m_statusArea.GetHeight());
+    const int toolbar = take(m_toolbarArea.IsVisible() ? m_toolbarArea.GetHeight() : 0);
+    const int actions = take(m_actionArea.IsVisible() ? m_actionArea.GetHeight() : 0);
+    const int identification = take(m_identificationArea.GetHeight());
+
+    int top = 0;
+    const auto place = [&](HWND window, int height) {
+        SetBounds(window, RectAt(0, top, Width(client), height));
+        top += height;
+    };
+    place(m_identificationArea.Hwnd(), identification);
+    place(m_toolbarArea.Hwnd(), toolbar);
+    place(m_splitter.Hwnd(), left);
+    place(m_actionArea.Hwnd(), actions);
+    place(m_statusArea.Hwnd(), status);
+
+    if (m_splitterAwaitsWidth)
+        UpdateSplitterPosition();
+    Repaint(m_actionArea.Hwnd());
+    Repaint(m_splitter.Hwnd());
+}
+
+void CFdtActiveXImpl::UpdateSplitterPosition()
+{
+    const int width = Width(ClientRect(GetControlWindow()));
+    const double ratio = m_controller.GetNavigationWidthRatio();
+    m_splitter.SetBarPosition(ratio != 0.0 ? static_cast<int>(width * ratio) : m_controller.GetNavigationWidth());
+    // A frame may give the control its size only after Init, and a share of no width would leave the tree shut.
+    m_splitterAwaitsWidth = width == 0;
+}
+
+void CFdtActiveXImpl::OnDestroy()
+{
+    m_childrenCreated = false;
+    m_deferredUpdates = {};
+    for (const ETabArea area : {eTabAreaAction, eTabAreaNavigation, eTabAreaIdentification})
+        m_tabNavigation.UnregisterTabArea(area);
+    m_controller.Shutdown();
+
+    // The other controls of the process share these two.
+    if (std::exchange(m_holdsSharedIcons, false))
+        CSharedIcons::ReleaseSharedIcons();
+    if (std::exchange(m_holdsToolTipHook, false))
+        CToolTipManager::UninstallToolTipHook();
+}
+
+// The children cover the whole window, so erasing would only flicker.
+LRESULT CFdtActiveXImpl::OnEraseBackground()
+{
+    return TRUE;
+}
+
+MessageResult CFdtActiveXImpl::OnToolTipGetDispInfo(NMTTDISPINFOW& info)
+{
+    if (m_toolbarArea.Hwnd() && m_toolbarArea.GetTooltip(static_cast<int>(info.hdr.idFrom), info))
+        return 0;
+    return NotHandled;
+}
+
+void CFdtActiveXImpl::OnDeferredUpdateUI()
+{
+    // While dispatching, the message comes from a modal loop inside a handler. The end of the dispatch posts a new one.
+    if (m_deferredUpdates.empty() || m_controller.IsDispatchingEvent())
+        return;
+
+    const DeferredUpdateEntry entry = std::move(m_deferredUpdates.front());
+    m_deferredUpdates.pop();
+    ScheduleDeferredUpdate();
+    IgnoreFailure([&] { m_controller.UpdateUI(entry.id, entry.data.ToText()); });
+}
+
+} // namespace zelvan

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "framework/core/api/IUIEditModel.h"
+#include "framework/core/areas/ActionArea.h"
+#include "framework/core/areas/IdentificationArea.h"
+#include "framework/core/areas/NavigationArea.h"
+#include "framework/core/areas/StatusArea.h"
+#include "framework/core/areas/ToolbarArea.h"
+#include "framework/core/host/FdtSplitterWindow.h"
+#include "framework/core/host/UIController.h"
+#include "framework/core/services/TabNavigationHook.h"
+#include "framework/core/text/TextProvider.h"
+#include "platform/com/ComPtr.h"
+#include "platform/com/Variant.h"
+
+#include <queue>
+
+namespace zelvan
+{
+
+// The body of every control: its child windows, its controller, and the calls of the frame and the DTM.
+//
+// The deriving class supplies the COM object and a dialog window. It offers every message of that window to
+// ProcessWindowMessage first, reflects the notifications that are left, and destroys the window while it is still
+// whole itself.
+class CFdtActiveXImpl
+{
+public:
+    CFdtActiveXImpl();
+    virtual ~CFdtActiveXImpl() = default;
+
+    // The bodies of the COM methods. Init needs the window; its result tells whether the DTM was asked to register the
+    // user interface, while the DTM's answer decides whether the user may edit.
+    HRESULT Init(BSTR invokeId, BSTR functionCall, IUnknown* dtm, VARIANT_BOOL* result) noexcept;
+    HRESULT PrepareToRelease(VARIANT_BOOL* result) noexcept;
+    HRESULT OnUpdateUI(long id, const VARIANT& data) noexcept;
+
+    MessageResult ProcessWindowMessage(const Message& message);
+
+    void SetUIName(std::wstring_view name) { m_uiName = name; }
+    // The model is lent.
+    void SetEditModel(IUIEditModel* model) { m_editModel = model; }
+    // Holds back the notifications that arrive while an event is dispatched, and delivers them from the message loop.
+    void SetDeferUpdates(bool defer) { m_deferUpdates = defer; }
+
+protected:
+    virtual void InitUserInterface();
+    virtual void ReadDtmInformation();
+    virtual ComPtr<IUnknown> GetControlUnknown() = 0;
+    virtual HWND GetControlWindow() const = 0;
+
+    CUIController& GetController() { return m_controller; }
+
+private:
+    struct DeferredUpdateEntry
+    {
+        long id;
+        Variant data;
+    };
+
+    bool IsInService() const;
+    bool RegisterWithDtm();
+    void UnregisterFromDtm(const ComPtr<IUnknown>& dtm) const;
+    void StartEditModel();
+    void ScheduleDeferredUpdate() const;
+
+    void OnInitDialog();
+    void CreateChildWindows();
+    void OnSize();
+    void UpdateSplitterPosition();
+    void OnDestroy();
+    static LRESULT OnEraseBackground();
+    MessageResult OnToolTipGetDispInfo(NMTTDISPINFOW& info);
+    void OnDeferredUpdateUI();
+
+    ComPtr<IUnknown> m_dtm;
+    std::wstring m_invokeId;
+    std::wstring m_functionCall;
+    std::wstring m_uiName;
+    bool m_registered = false;
+    IUIEditModel* m_editModel = nullptr;
+    bool m_editModelInitialised = false;
+
+    CTextProvider m_texts;
+    CTabNavigationHook m_tabNavigation;
+    CFdtSplitterWindow m_splitter;
+    CNavigationArea m_navigationArea;
+    CStatusArea m_statusArea;
+    CIdentificationArea m_identificationArea;
+    CActionArea m_actionArea;
+    CToolbarArea m_toolbarArea;
+    CUIController m_controller;
+
+    bool m_childrenCreated = false;
+    bool m_holdsSharedIcons = false;
+    bool m_holdsToolTipHook = false;
+    bool m_splitterAwaitsWidth = false;
+    bool m_deferUpdates = false;
+    std::queue<DeferredUpdateEntry> m_deferredUpdates;
+};
+
+} // namespace zelvan
