@@ -1,11 +1,20 @@
 #include "framework/core/host/EditModelBase.h"
 
 #include "framework/core/dtm/FunctionCall.h"
-#include "framework/core/events/UIEventBase.h"
+#include "framework/core/events/SetEvents.h"
 #include "framework/core/util/Conversions.h"
 
 namespace zelvan
 {
+namespace
+{
+
+std::optional<std::wstring> ValueIf(bool usable, std::wstring value)
+{
+    return usable ? std::optional{std::move(value)} : std::nullopt;
+}
+
+} // namespace
 
 void CEditModelBase::Init(IUIController& controller, const ITextResource& texts, IUnknown* dtm,
                           std::wstring_view invokeId, std::wstring_view uiName)
@@ -32,6 +41,27 @@ bool CEditModelBase::OnEvent(CUIEventBase& event)
 bool CEditModelBase::IsEditable() const
 {
     return m_controller && m_controller->GetUserLevel() != L"observer" && m_controller->HasEditPermission();
+}
+
+bool CEditModelBase::OnBitEnumSet(CBitEnumSetEvent& event)
+{
+    return OnValueSet(event, ValueIf(event.IsValid(), CConversions::from_ulong(event.GetValue())));
+}
+
+bool CEditModelBase::OnComboBoxSet(CComboBoxSetEvent& event)
+{
+    const CChoice choice = event.GetChoice();
+    return OnValueSet(event, ValueIf(!choice.IsEmpty(), choice.GetTag()));
+}
+
+bool CEditModelBase::OnTextDataSet(CTextDataSetEvent& event)
+{
+    return OnValueSet(event, ValueIf(event.IsValid(), event.GetText()));
+}
+
+bool CEditModelBase::OnGenericSet(CGenericSetEvent& event)
+{
+    return OnValueSet(event, ValueIf(event.IsValid(), event.GetValue()));
 }
 
 std::uint32_t CEditModelBase::GetFunctionId() const

@@ -6,9 +6,12 @@
 #include "framework/core/events/IUIEventCallback.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace zelvan
 {
+
+class CControlEvent;
 
 // Keeps what the control hands to its edit model, and gives every operation a neutral default.
 class CEditModelBase : public IUIEditModel, public IUIEventCallback
@@ -31,11 +34,12 @@ public:
     bool OnAction(CActionEvent&) override { return false; }
     bool OnViewActivated(CViewActivatedEvent&) override { return false; }
     bool OnViewRequest(CViewRequestEvent&) override { return false; }
-    bool OnBitEnumSet(CBitEnumSetEvent&) override { return false; }
-    bool OnComboBoxSet(CComboBoxSetEvent&) override { return false; }
-    bool OnTextDataSet(CTextDataSetEvent&) override { return false; }
-    bool OnGenericSet(CGenericSetEvent&) override { return false; }
     bool OnOptionSet(COptionSetEvent&) override { return false; }
+    // These four go on to OnValueSet.
+    bool OnBitEnumSet(CBitEnumSetEvent& event) override;
+    bool OnComboBoxSet(CComboBoxSetEvent& event) override;
+    bool OnTextDataSet(CTextDataSetEvent& event) override;
+    bool OnGenericSet(CGenericSetEvent& event) override;
 
     // These two are null before Init.
     IUIController* GetController() const { return m_controller; }
@@ -53,6 +57,11 @@ public:
     std::uint32_t GetFunctionId() const;
     // The DTM's own answer, even an empty one; "##" and the key when it cannot be asked.
     std::wstring LookupText(std::wstring_view key) const;
+
+protected:
+    // An edit of a parameter, with its value as the text that the DTM takes. There is no value when the control's
+    // validator refused it, or nothing is chosen.
+    virtual bool OnValueSet(CControlEvent&, const std::optional<std::wstring>& /*value*/) { return false; }
 
 private:
     IUIController* m_controller = nullptr;
