@@ -1,6 +1,9 @@
 #include "framework/controls/CustomControlFactory.h"
 
 #include "framework/controls/FdtControlFactory.h"
+#include "framework/controls/FdtCustomComboBoxControl.h"
+#include "framework/controls/FdtDatePickerControl.h"
+#include "framework/controls/FdtNumericControl.h"
 
 namespace zelvan
 {
@@ -9,7 +12,48 @@ namespace
 
 using Factory = CFdtControlFactory;
 
-const std::initializer_list<ControlKind> CustomControls = {};
+std::unique_ptr<IFdtControl> CreateDatePickerControl(const XmlNode& element, const ControlSite& site)
+{
+    auto control = std::make_unique<CFdtDatePickerControl>(Factory::ReadControlId(element), site);
+    Factory::ApplyControlSize(*control, element);
+    control->Create();
+    Factory::ApplyLabelAndTag(*control, element);
+    Factory::ApplyEnabled(*control, control->Hwnd(), element);
+    Factory::ApplyLocation(*control, element);
+    control->SetHelpContextId(Factory::ReadHelpContextId(element));
+    return control;
+}
+
+std::unique_ptr<IFdtControl> CreateNumericControl(const XmlNode& element, const ControlSite& site)
+{
+    auto control = std::make_unique<CFdtNumericControl>(Factory::ReadControlId(element), site);
+    control->SetHelpContextId(Factory::ReadHelpContextId(element));
+    control->Create();
+    Factory::ApplyLabelAndTag(*control, element);
+    control->SetEditFormat(element.Attribute(L"editFormat", L""));
+
+    const bool enabled = CCustomControlFactory::ReadEnabled(element);
+    control->SetReadOnly(!enabled);
+    control->SetDisabledByLayout(!enabled);
+    control->ReadValidator(element);
+    Factory::ApplyLocation(*control, element);
+    return control;
+}
+
+std::unique_ptr<IFdtControl> CreateCustomComboBoxControl(const XmlNode& element, const ControlSite& site)
+{
+    auto control = std::make_unique<CFdtCustomComboBoxControl>(Factory::ReadControlId(element), site);
+    Factory::ApplyControlSize(*control, element);
+    Factory::CreateComboBox(*control, element);
+    control->SetHelpContextId(Factory::ReadHelpContextId(element));
+    return control;
+}
+
+const std::initializer_list<ControlKind> CustomControls = {
+    {CFdtDatePickerControl::TypeName, CreateDatePickerControl},
+    {CFdtNumericControl::TypeName, CreateNumericControl},
+    {CFdtCustomComboBoxControl::TypeName, CreateCustomComboBoxControl},
+};
 
 } // namespace
 

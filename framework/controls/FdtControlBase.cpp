@@ -284,6 +284,14 @@ bool CFdtControlBase::AttachField(Window& field, HWND window)
     return field.Subclass(window) && AddWindow(window);
 }
 
+bool CFdtControlBase::AttachInputField(Window& field, HWND window)
+{
+    const bool attached = AttachField(field, window);
+    if (attached && !IsWindowEnabled(window))
+        SetDisabledByLayout(true);
+    return attached;
+}
+
 void CFdtControlBase::ReadAvailable(const XmlNode& data)
 {
     m_available = data.Attribute(L"available") != L"0";

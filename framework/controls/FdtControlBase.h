@@ -136,6 +136,8 @@ protected:
     void AttachLabelAndIcon(HWND label, HWND icon);
     HWND AttachStatic(HWND window, DWORD addedStyle = 0);
     bool AttachField(Window& field, HWND window);
+    // The same, and a window that is disabled now counts as disabled by the layout.
+    bool AttachInputField(Window& field, HWND window);
 
     // The common attributes of ControlData. Those that convert a text throw when it does not convert.
     void ReadAvailable(const XmlNode& data);

@@ -1,5 +1,7 @@
 #include "framework/controls/FdtControlFactory.h"
 
+#include "framework/controls/FdtComboBoxControl.h"
+#include "framework/controls/FdtPackedAsciiControl.h"
 #include "framework/controls/FdtTextControl.h"
 #include "framework/core/util/Conversions.h"
 #include "framework/core/util/GlobalUtilities.h"
@@ -51,8 +53,18 @@ std::unique_ptr<IFdtControl> CreateTextControl(const XmlNode& element, const Con
     return control;
 }
 
+std::unique_ptr<IFdtControl> CreateComboBoxControl(const XmlNode& element, const ControlSite& site)
+{
+    auto control = std::make_unique<CFdtComboBoxControl>(Factory::ReadControlId(element), site);
+    Factory::ApplyControlWidth(*control, element);
+    Factory::CreateComboBox(*control, element);
+    return control;
+}
+
 const std::initializer_list<ControlKind> StandardControls = {
     {CFdtTextControl::TypeName, CreateTextControl<CFdtTextControl>},
+    {CFdtPackedAsciiControl::TypeName, CreateTextControl<CFdtPackedAsciiControl>},
+    {CFdtComboBoxControl::TypeName, CreateComboBoxControl},
 };
 
 } // namespace
@@ -219,6 +231,13 @@ void CFdtControlFactory::ApplyLabelLines(CFdtControlBase& control, const XmlNode
         control.SetLabelLines(lines);
 }
 
+void CFdtControlFactory::ApplyEnabled(CFdtControlBase& control, HWND field, const XmlNode& element)
+{
+    const bool enabled = ReadEnabled(element);
+    EnableWindow(field, enabled);
+    control.SetDisabledByLayout(!enabled);
+}
+
 void CFdtControlFactory::ApplyLabelAndTag(CFdtControlBase& control, const XmlNode& element)
 {
     control.SetLabel(ReadLabel(element));
@@ -235,6 +254,17 @@ void CFdtControlFactory::ApplyLocationAndGroup(CFdtControlBase& control, const X
 {
     ApplyLocation(control, element);
     control.SetGroupType(ReadGroupType(element));
+}
+
+void CFdtControlFactory::CreateComboBox(CFdtComboBoxControl& control, const XmlNode& element)
+{
+    ApplyLabelLines(control, element);
+    control.Create();
+    ApplyEnabled(control, control.Hwnd(), element);
+    ApplyLabelAndTag(control, element);
+    control.SetUnit(ReadUnit(element));
+    control.SetChoices(ReadChoices(element));
+    ApplyLocationAndGroup(control, element);
 }
 
 } // namespace zelvan

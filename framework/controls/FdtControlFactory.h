@@ -9,6 +9,7 @@
 namespace zelvan
 {
 
+class CFdtComboBoxControl;
 class CFdtControlBase;
 
 // A row in a factory's table: the name of a layout element, and how a control is made from such an element.
@@ -65,9 +66,13 @@ public:
     static void ApplyControlWidth(CFdtControlBase& control, const XmlNode& element, int smallest = 1);
     static void ApplyControlSize(CFdtControlBase& control, const XmlNode& element, int smallest = 1);
     static void ApplyLabelLines(CFdtControlBase& control, const XmlNode& element);
+    // Disables the field for good when the element is not enabled.
+    static void ApplyEnabled(CFdtControlBase& control, HWND field, const XmlNode& element);
     static void ApplyLabelAndTag(CFdtControlBase& control, const XmlNode& element);
     static void ApplyLocation(CFdtControlBase& control, const XmlNode& element);
     static void ApplyLocationAndGroup(CFdtControlBase& control, const XmlNode& element);
+    // All that both kinds of combo box take from their element, but for their size.
+    static void CreateComboBox(CFdtComboBoxControl& control, const XmlNode& element);
 
 private:
     ControlId m_nextControlId = 20000;

@@ -49,9 +49,9 @@ void CFdtTextControl::CreateWindows()
 void CFdtTextControl::AttachWindows(HWND label, HWND icon, HWND edit, HWND unit)
 {
     AttachLabelAndIcon(label, icon);
-    if (AttachField(*this, edit))
+    if (AttachInputField(*this, edit))
     {
-        if (HasStyle(edit, ES_READONLY) || !IsWindowEnabled(edit))
+        if (HasStyle(edit, ES_READONLY))
             SetDisabledByLayout(true);
         AddStyle(edit, ES_AUTOHSCROLL);
         ApplyMaxLength();

@@ -1,0 +1,162 @@
+#include "framework/controls/FdtDatePickerControl.h"
+
+#include "framework/core/events/SetEvents.h"
+#include "framework/core/util/Conversions.h"
+
+#include <cwchar>
+
+namespace zelvan
+{
+namespace
+{
+
+bool IsSameDay(const SYSTEMTIME& a, const SYSTEMTIME& b)
+{
+    return a.wYear == b.wYear && a.wMonth == b.wMonth && a.wDay == b.wDay;
+}
+
+} // namespace
+
+CFdtDatePickerControl::CFdtDatePickerControl(ControlId controlId, const ControlSite& site)
+    : CFdtControlBase{controlId, site}
+{
+    m_metrics.labelWidth = 160;
+    m_metrics.controlHeight = 28;
+    m_shownStates.refreshing = false;
+}
+
+void CFdtDatePickerControl::CreateWindows()
+{
+    CreateLabel(PartStyle);
+    CreateStateIcon();
+    CreateField(*this, {.className = DATETIMEPICK_CLASSW,
+                        .style = PartStyle | WS_TABSTOP | DTS_SHORTDATEFORMAT,
+                        .exStyle = WS_EX_CLIENTEDGE,
+                        .bounds = FieldBounds()});
+}
+
+void CFdtDatePickerControl::AttachWindows(HWND label, HWND icon, HWND picker)
+{
+    m_label = AttachStatic(label);
+    m_stateIcon = AttachStatic(icon, SS_NOTIFY);
+    AttachInputField(*this, picker);
+}
+
+std::wstring CFdtDatePickerControl::FormatDate(const SYSTEMTIME& date)
+{
+    return CConversions::from_system_time(&date, false);
+}
+
+SYSTEMTIME CFdtDatePickerControl::ParseDate(std::wstring_view text)
+{
+    SYSTEMTIME date{};
+    GetSystemTime(&date);
+    if (int year, month, day; std::swscanf(std::wstring{text}.c_str(), L"%04d-%02d-%02d", &year, &month, &day) == 3)
+    {
+        date.wYear = static_cast<WORD>(year);
+        date.wMonth = static_cast<WORD>(month);
+        date.wDay = static_cast<WORD>(day);
+    }
+    return date;
+}
+
+SYSTEMTIME CFdtDatePickerControl::GetDate() const
+{
+    SYSTEMTIME date{};
+    Send(Hwnd(), DTM_GETSYSTEMTIME, 0, &date);
+    return date;
+}
+
+void CFdtDatePickerControl::Update(const XmlNode& data)
+{
+    const CBlockEvents blocked{&m_updating};
+    ReadValidator(data);
+    ReadAvailable(data);
+    ReadValue(data);
+    ReadSemanticError(data);
+    ReadEnabled(data);
+    ReadTooltip(data, Hwnd());
+    ReadLabel(data, m_label);
+    ReadModified(data);
+    UpdateStateIcon();
+}
+
+void CFdtDatePickerControl::ReadValue(const XmlNode& data)
+{
+    if (const auto value = data.Attribute(L"value"))
+    {
+        if (const SYSTEMTIME date = ParseDate(*value); !IsSameDay(date, GetDate()))
+            Send(Hwnd(), DTM_SETSYSTEMTIME, GDT_VALID, &date);
+    }
+    // At once, so that a bad attribute further on cannot make this date pass for the user's.
+    m_loadedDate = GetDate();
+    m_userModified = false;
+}
+
+void CFdtDatePickerControl::UpdateEnableState()
+{
+    EnableWindow(Hwnd(), !IsDisabledByLayout() && IsEnabled());
+}
+
+bool CFdtDatePickerControl::Validate()
+{
+    return RunValidator(Variant{FormatDate(GetDate())});
+}
+
+MessageResult CFdtDatePickerControl::OnMessage(const Message& message)
+{
+    switch (message.id)
+    {
+    case WM_KEYUP: return OnKeyUp(message.wParam);
+    case WM_KILLFOCUS: return OnKillFocus(message);
+    default: return SystemControl::OnMessage(message);
+    }
+}
+
+MessageResult CFdtDatePickerControl::OnReflected(const Message& message)
+{
+    if (message.IsNotification(DTN_DATETIMECHANGE))
+        m_userModified = !IsSameDay(message.Data<NMDATETIMECHANGE>().st, m_loadedDate);
+    else if (message.IsNotification(DTN_DROPDOWN))
+        WatchPart(reinterpret_cast<HWND>(Send(Hwnd(), DTM_GETMONTHCAL)));
+    else if (message.IsNotification(DTN_CLOSEUP))
+        WhenSettled([this] { Commit(); });
+    else
+        return NotHandled;
+    return 0;
+}
+
+LRESULT CFdtDatePickerControl::OnKeyUp(WPARAM key)
+{
+    if (key == VK_RETURN)
+        WhenSettled([this] { Commit(); });
+    return 0;
+}
+
+MessageResult CFdtDatePickerControl::OnKillFocus(const Message& message)
+{
+    // The picker comes first: only now does it take over a number that was still being typed.
+    const MessageResult result = SystemControl::OnMessage(message);
+    WhenSettled([this] { Commit(); });
+    return result;
+}
+
+void CFdtDatePickerControl::Commit()
+{
+    if (m_updating || !m_userModified)
+        return;
+    UpdateStateIcon();
+    // Both steps may ask the DTM for a text, and so bring on an update or the end of the window.
+    if (Validate() && m_userModified && Hwnd())
+        RaiseDateSet();
+}
+
+void CFdtDatePickerControl::RaiseDateSet()
+{
+    CGenericSetEventImpl event{Source(), FormatDate(GetDate()), true};
+    RaiseEvent(event);
+    if (event.HasError())
+        UpdateStateIcon();
+}
+
+} // namespace zelvan

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "framework/controls/FdtControlBase.h"
+#include "platform/win/SystemControl.h"
+
+namespace zelvan
+{
+
+// One date, which travels as in 2024-03-07. A valid date that the user has changed goes to the edit model each time
+// the calendar closes, the focus leaves or Enter is pressed, until the next update.
+class CFdtDatePickerControl : public CFdtControlBase, public SystemControl
+{
+public:
+    static constexpr std::wstring_view TypeName = L"FdtDatePickerControl";
+
+    CFdtDatePickerControl(ControlId controlId, const ControlSite& site);
+
+    std::wstring GetTypeName() const override { return std::wstring{TypeName}; }
+    void Update(const XmlNode& data) override;
+    void UpdateEnableState() override;
+    bool Validate() override;
+
+    void AttachWindows(HWND label, HWND icon, HWND picker);
+
+    static std::wstring FormatDate(const SYSTEMTIME& date);
+    // Today (UTC) for a text that does not begin with three numbers in that form. The date need not exist.
+    static SYSTEMTIME ParseDate(std::wstring_view text);
+
+protected:
+    void CreateWindows() override;
+    MessageResult OnMessage(const Message& message) override;
+    MessageResult OnReflected(const Message& message) override;
+
+private:
+    SYSTEMTIME GetDate() const;
+    void ReadValue(const XmlNode& data);
+    LRESULT OnKeyUp(WPARAM key);
+    MessageResult OnKillFocus(const Message& message);
+    void Commit();
+    void RaiseDateSet();
+
+    // What the picker showed after the last update.
+    SYSTEMTIME m_loadedDate{};
+    bool m_userModified = false;
+};
+
+} // namespace zelvan
