@@ -47,15 +47,15 @@ TEST_F(Descriptors, EveryValueTypeHasItsCodeAndSize)
         std::wstring key;
         int code;
         int bytes = -1;
-    } cases[] = {{L"euint8", 10, 1},      {L"euint16", 11, 2},    {L"euint24", 12, 3},      {L"euint32", 13, 4},
-                 {L"eint8", 18, 1},       {L"eint16", 19, 2},     {L"eint24", 20, 3},       {L"eint32", 21, 4},
-                 {L"eindex8", 40},        {L"eindex16", 41},      {L"eindex24", 42},        {L"eindex32", 43},
-                 {L"efloat", 50, 4},      {L"eDouble", 51, 8},    {L"eenum8", 60},          {L"eenum16", 61},
-                 {L"eenum24", 62},        {L"eenum32", 63},       {L"ebitenum8", 70},       {L"ebitenum16", 71},
-                 {L"ebitenum24", 72},     {L"ebitenum32", 73},    {L"epackedascii", 80},    {L"eascii", 81},
-                 {L"ebitstring", 82},     {L"edate", 90},         {L"etime", 91},           {L"effvisible", 100},
-                 {L"efftimevalue", 101},  {L"effduration", 103},  {L"effdateandtime", 102}, {L"eunknownvaluetype", 0},
-                 {L"effvaluearray", 104}, {L"no key", 0},         {L"eboolean", 110},       {L"", 0}};
+    } cases[] = {{L"euint8", 10, 1},      {L"euint16", 11, 2},   {L"euint24", 12, 3},      {L"euint32", 13, 4},
+                 {L"eint8", 18, 1},       {L"eint16", 19, 2},    {L"eint24", 20, 3},       {L"eint32", 21, 4},
+                 {L"eindex8", 40},        {L"eindex16", 41},     {L"eindex24", 42},        {L"eindex32", 43},
+                 {L"efloat", 50, 4},      {L"eDouble", 51, 8},   {L"eenum8", 60},          {L"eenum16", 61},
+                 {L"eenum24", 62},        {L"eenum32", 63},      {L"ebitenum8", 70},       {L"ebitenum16", 71},
+                 {L"ebitenum24", 72},     {L"ebitenum32", 73},   {L"epackedascii", 80},    {L"eascii", 81},
+                 {L"ebitstring", 82},     {L"edate", 90},        {L"etime", 91},           {L"effvisible", 100},
+                 {L"efftimevalue", 101},  {L"effduration", 103}, {L"effdateandtime", 102}, {L"eunknownvaluetype", 0},
+                 {L"effvaluearray", 104}, {L"no key", 0},        {L"eboolean", 110},       {L"", 0}};
 
     for (const auto& [key, code, bytes] : cases)
     {
@@ -83,7 +83,8 @@ TEST_F(Descriptors, KindAndValueTypeSelectTheClassWhichReadsTheFirstControlData)
     {
         SCOPED_TRACE(type.name());
         Describe(EParameterKind{kind}, L"<d><ControlData label='\u9600' tooltip='t' value='5' unit='\u00B5m' name='n' "
-                                       L"valueType='" + valueType + L"'/><ControlData label='second'/></d>");
+                                       L"valueType='" +
+                                           valueType + L"'/><ControlData label='second'/></d>");
         const auto description = factory.CreateDescriptor(UI_ID_ONLINE, Parameter);
         ASSERT_TRUE(description);
         EXPECT_TRUE(typeid(*description) == type);
@@ -186,8 +187,8 @@ TEST_F(Descriptors, ARequestFromInsideTheCallSharesTheDescriptor)
 
 TEST_F(Descriptors, StringLengthIsAWholeNumberOrAbsent)
 {
-    const std::pair<std::wstring, long> cases[] = {{L"32", 32}, {L"", -1},          {L"-4", -4},
-                                                   {L"8x", -1}, {L"010", 10},       {L"2147483648", -1}};
+    const std::pair<std::wstring, long> cases[] = {{L"32", 32}, {L"", -1},    {L"-4", -4},
+                                                   {L"8x", -1}, {L"010", 10}, {L"2147483648", -1}};
     for (const auto& [attribute, length] : cases)
     {
         const auto& text =
@@ -283,15 +284,22 @@ TEST_F(Descriptors, DatesAndTimesAreReadWholeOrNotAtAll)
         {L"efftimevalue", L"", {.timeValue = 0}},
         {L"effdateandtime",
          L"2021-03-09  14:05:08.042 1 7",
-         {.day = 9, .month = 3, .year = 2021, .firstNumber = 42, .hour = 14, .minute = 5, .second = 8,
-          .firstTrailingDigit = 1, .secondTrailingDigit = 7}},
+         {.day = 9,
+          .month = 3,
+          .year = 2021,
+          .firstNumber = 42,
+          .hour = 14,
+          .minute = 5,
+          .second = 8,
+          .firstTrailingDigit = 1,
+          .secondTrailingDigit = 7}},
         {L"effdateandtime", L"2021-03-09 14:05:08.042", unchanged},
     };
     for (const auto& [valueType, value, fields] : cases)
     {
         factory.DeleteAll();
-        const auto& descriptor = Request<CDateOrTimeParameterDescriptor>(
-            DateOrTime, L"valueType='" + valueType + L"' value='" + value + L"'");
+        const auto& descriptor = Request<CDateOrTimeParameterDescriptor>(DateOrTime, L"valueType='" + valueType +
+                                                                                         L"' value='" + value + L"'");
         EXPECT_EQ(descriptor.GetFields(), fields) << valueType << " " << value;
     }
 }
