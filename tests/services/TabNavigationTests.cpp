@@ -193,12 +193,15 @@ TEST_F(TabNavigation, EnterAndEscapeStillCloseADroppedList)
 
 TEST_F(TabNavigation, EnterThatWentDownElsewhereDoesNotClick)
 {
+    // Not keybd_event: Wine may put a key that it holds down back in line with the real keyboard at any time.
+    BYTE keys[256] = {};
+    keys[VK_RETURN] = 0x80;
     SetFocus(first);
-    keybd_event(VK_RETURN, 0, 0, 0);
-    PumpMessages();
+    SetKeyboardState(keys);
     SetFocus(apply.Hwnd());
-    keybd_event(VK_RETURN, 0, KEYEVENTF_KEYUP, 0);
-    PumpMessages();
+    keys[VK_RETURN] = 0;
+    SetKeyboardState(keys);
+    Send(apply.Hwnd(), WM_KEYUP, VK_RETURN);
     EXPECT_THAT(actions.clicked, IsEmpty());
 
     PressKey(VK_RETURN);

@@ -32,9 +32,12 @@ bool IsOfClass(HWND window, std::wstring_view className)
 
 TopWindow::TopWindow(SIZE clientSize)
 {
-    CreateHwnd({.style = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN,
+    CreateHwnd({.style = WS_POPUP | WS_CLIPCHILDREN,
                 .exStyle = WS_EX_CONTROLPARENT,
                 .bounds = RectAt(40, 30, clientSize.cx, clientSize.cy)});
+    // Wine hands a window that is shown active to the window manager, and waits two seconds for it when the window
+    // goes. The tests' display has none.
+    ShowWindow(Hwnd(), SW_SHOWNOACTIVATE);
     SetForegroundWindow(Hwnd());
     PumpMessages();
 }
