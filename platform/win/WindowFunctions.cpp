@@ -17,6 +17,12 @@ HWND CreateChild(const WindowArgs& args)
     return window;
 }
 
+SIZE DialogSize(int resourceId)
+{
+    const UniqueWindow dialog{CreateDialogParamW(ThisModule(), MAKEINTRESOURCEW(resourceId), HWND_MESSAGE, nullptr, 0)};
+    return SizeOf(ClientRect(dialog.get()));
+}
+
 void RegisterCommonControls()
 {
     constexpr INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_INTERNET_CLASSES};

@@ -26,6 +26,9 @@ struct WindowArgs
 // A window without an object of ours behind it. Null when it cannot be created.
 HWND CreateChild(const WindowArgs& args);
 
+// The size in pixels that one of this module's dialog templates comes to with its font.
+SIZE DialogSize(int resourceId);
+
 // Makes the classes of the common controls available to this module; creating a window does it for the caller.
 void RegisterCommonControls();
 

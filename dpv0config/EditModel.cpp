@@ -1,0 +1,1 @@
+#include "dpv0config/EditModel.h"

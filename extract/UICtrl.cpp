@@ -1,0 +1,53 @@
+#include "extract/UICtrl.h"
+
+#include "framework/core/api/PrivateMessages.h"
+#include "framework/core/dtm/FunctionCall.h"
+#include "framework/core/util/Conversions.h"
+#include "platform/com/Bstr.h"
+
+namespace zelvan::extract
+{
+namespace
+{
+
+constexpr int UploadFunctionId = 1002;
+
+// A call without a readable function id counts as the upload.
+std::wstring_view ChooseUIName(std::wstring_view functionCall)
+{
+    int functionId = UploadFunctionId;
+    IgnoreFailure([&] { functionId = CConversions::to_int(ReadFunctionId(functionCall)); });
+    return functionId == UploadFunctionId ? L"ZelvanLogExtract.UICtrl.Upload" : L"ZelvanLogExtract.UICtrl.View";
+}
+
+} // namespace
+
+void CUICtrl::FinalConstruct()
+{
+    SetDeferUpdates(true);
+    SetEditModel(&m_editModel);
+    RegisterCommonControls();
+}
+
+STDMETHODIMP CUICtrl::Init(BSTR invokeId, BSTR functionCall, IUnknown* dtm, VARIANT_BOOL* result) noexcept
+{
+    return ComBoundary([&] {
+        SetUIName(ChooseUIName(BstrView(functionCall)));
+        return CUICtrlBase::Init(invokeId, functionCall, dtm, result);
+    });
+}
+
+MessageResult CUICtrl::OnOwnMessage(const Message& message)
+{
+    if (message.id != UM_PRINT_REQUEST)
+        return NotHandled;
+    return OnPrintRequest();
+}
+
+// This control has nothing to print.
+LRESULT CUICtrl::OnPrintRequest()
+{
+    return TRUE;
+}
+
+} // namespace zelvan::extract

@@ -1,0 +1,8 @@
+#include "online/EditModel.h"
+
+namespace zelvan::online
+{
+
+void CEditModel::PrintRequest() {}
+
+} // namespace zelvan::online

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/core/host/UICtrlBase.h"
+#include "online/EditModel.h"
+#include "online/Server.h"
+
+namespace zelvan::online
+{
+
+class CUICtrl : public CUICtrlBase<UICtrl, IUICtrl>
+{
+public:
+    void FinalConstruct();
+
+private:
+    MessageResult OnOwnMessage(const Message& message) override;
+
+    CEditModel m_editModel;
+};
+
+} // namespace zelvan::online

@@ -1,0 +1,70 @@
+#include "tests/support/FramedControl.h"
+
+#include "tests/support/Desktop.h"
+
+namespace zelvan::test
+{
+namespace
+{
+
+HWND CreateWineContainer(HWND parent, IUnknown* control)
+{
+    // Stays loaded: a control may hold its site for longer than the window lives.
+    static const HMODULE library = LoadLibraryW(L"atl100.dll");
+    const auto attach = reinterpret_cast<HRESULT(WINAPI*)(IUnknown*, HWND, IUnknown**)>(
+        reinterpret_cast<void*>(GetProcAddress(library, "AtlAxAttachControl")));
+    if (!attach)
+        throw ComError{E_NOTIMPL};
+
+    const HWND window = CreateChild({.parent = parent,
+                                     .className = WC_STATICW,
+                                     .style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | SS_NOTIFY,
+                                     .exStyle = WS_EX_CONTROLPARENT,
+                                     .bounds = ClientRect(parent)});
+    // Without a place for the container, the function does nothing.
+    ComPtr<IUnknown> container;
+    ThrowIfFailed(attach(control, window, container.Put()));
+    return window;
+}
+
+} // namespace
+
+FramedControl::FramedControl(std::wstring_view server, Container container, ComPtr<standins::StandInDtm> standIn)
+    : dtm{std::move(standIn)}, m_containerKind{container}
+{
+    RegisterServer(server);
+    dtm->answers.closeUI = [this](const std::wstring&) { Close(); };
+    Open(std::wstring{server} + L".UICtrl");
+    PumpMessages();
+}
+
+FramedControl::~FramedControl()
+{
+    // What the test has scripted may refer to variables that are gone by now.
+    dtm->Restore();
+    dtm->onCall = nullptr;
+    dtm->answers.closeUI = [](const std::wstring&) {};
+    IgnoreFailure([&] { Close(); });
+    // A control that has refused is still registered.
+    dtm->controls.erase(std::wstring{InvokeId});
+}
+
+bool FramedControl::Start(long functionId)
+{
+    return Start(standins::FunctionCall(functionId));
+}
+
+bool FramedControl::Start(std::wstring_view functionCall)
+{
+    const bool result = Init(InvokeId, functionCall, dtm->Unknown());
+    PumpMessages();
+    return result;
+}
+
+HWND FramedControl::CreateContainer(const ComPtr<IUnknown>& control)
+{
+    return m_containerKind == Container::Wine ? CreateWineContainer(Hwnd(), control.Get())
+                                              : Frame::CreateContainer(control);
+}
+
+} // namespace zelvan::test

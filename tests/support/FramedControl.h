@@ -1,0 +1,49 @@
+// A control as a user gets it: the built DLL, found through the registry and COM, in a frame, with the stand-in DTM.
+//
+//     FramedControl ui{OnlineServer};
+//     ui.dtm->layout = L"...";
+//     ASSERT_TRUE(ui.Start());
+//     Click(FindText(ui.ControlWindow(), L"Close"));
+//
+// The windows belong to the DLL's code, so Window::FromHwnd does not know them. The test program must depend on the
+// DLL: add_dependencies in its Program.cmake.
+#pragma once
+
+#include "standins/dtm/StandInDtm.h"
+#include "standins/frame/Frame.h"
+#include "tests/support/Servers.h"
+
+namespace zelvan::test
+{
+
+enum class Container
+{
+    Ours,
+    // The one in Wine's atl100.dll: a second opinion.
+    Wine,
+};
+
+class FramedControl : public standins::Frame
+{
+public:
+    static constexpr std::wstring_view InvokeId = L"invoke-1";
+
+    // Registers the server and opens the frame, which closes from inside the DTM's CloseUI.
+    explicit FramedControl(std::wstring_view server, Container container = Container::Ours,
+                           ComPtr<standins::StandInDtm> standIn = MakeComObject<standins::StandInDtm>());
+    ~FramedControl() override;
+
+    // Calls Init with the DTM, dispatches the messages that follow, and gives the control's answer.
+    bool Start(long functionId = 1);
+    bool Start(std::wstring_view functionCall);
+
+    const ComPtr<standins::StandInDtm> dtm;
+
+protected:
+    HWND CreateContainer(const ComPtr<IUnknown>& control) override;
+
+private:
+    Container m_containerKind;
+};
+
+} // namespace zelvan::test
