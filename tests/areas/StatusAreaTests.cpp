@@ -90,8 +90,10 @@ TEST_F(StatusArea, DtmInformationSetsThePanesItNames)
 TEST_F(StatusArea, DataSourceDeviceStatusAndDirectModeHaveTheirIconsAndTexts)
 {
     const std::pair<EDataSource, Pane> sources[] = {
-        {EDataSource::DataSet, {6, L"Data set", L""}}, {EDataSource::DataSetLocked, {7, L"Data set locked", L""}},
-        {EDataSource::Device, {8, L"Device", L""}},    {EDataSource::DeviceLocked, {9, L"Device locked", L""}},
+        {EDataSource::DataSet, {6, L"Data set", L""}},
+        {EDataSource::DataSetLocked, {7, L"Data set locked", L""}},
+        {EDataSource::Device, {8, L"Device", L""}},
+        {EDataSource::DeviceLocked, {9, L"Device locked", L""}},
         {EDataSource::None, {0, L"", L""}},
     };
     for (const auto& [source, expected] : sources)

@@ -20,6 +20,20 @@ std::wstring Shortened(std::wstring_view text)
     return std::wstring{text.substr(0, MaxTooltipLength)} + (text.size() > MaxTooltipLength ? L"..." : L"");
 }
 
+UniqueImageList CreateImageList()
+{
+    return UniqueImageList{ImageList_Create(ImageSize.cx, ImageSize.cy, ILC_COLOR32 | ILC_MASK, 4, 4)};
+}
+
+// Null for a null bitmap.
+UniqueIcon ToIcon(UniqueBitmap bitmap)
+{
+    const UniqueImageList images = CreateImageList();
+    if (!bitmap || ImageList_AddMasked(images.get(), bitmap.get(), TransparentColor) < 0)
+        return nullptr;
+    return UniqueIcon{ImageList_GetIcon(images.get(), 0, ILD_NORMAL)};
+}
+
 BYTE InitialState(EToolbarButtonStyle style)
 {
     switch (style)
@@ -54,8 +68,8 @@ bool CToolbarArea::Create(HWND parent)
         return false;
 
     Send(Hwnd(), TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON));
-    m_tooltips.clear();
-    m_images.reset(ImageList_Create(ImageSize.cx, ImageSize.cy, ILC_COLOR32 | ILC_MASK, 4, 4));
+    m_faces.clear();
+    m_images = CreateImageList();
     Send(Hwnd(), TB_SETIMAGELIST, 0, m_images.get());
     m_height = HIWORD(Send(Hwnd(), TB_GETBUTTONSIZE)) + DividerAndMargins;
     return true;
@@ -88,34 +102,14 @@ void CToolbarArea::OnClick(int commandId)
 
 void CToolbarArea::AddIconButton(int commandId, HICON icon, EToolbarButtonStyle style, std::wstring_view text)
 {
-    if (Hwnd() && icon)
-        InsertButton(commandId, ImageList_AddIcon(m_images.get(), icon), style, text);
-}
+    if (!Hwnd() || !icon)
+        return;
 
-void CToolbarArea::AddResourceButton(int commandId, WORD bitmapId, EToolbarButtonStyle style, std::wstring_view text)
-{
-    AddBitmapButton(commandId, LoadBitmapResource(bitmapId, ImageSize), style, text);
-}
-
-void CToolbarArea::AddFileButton(int commandId, std::wstring_view bitmapPath, EToolbarButtonStyle style,
-                                 std::wstring_view text)
-{
-    AddBitmapButton(commandId, LoadBitmapFile(bitmapPath, ImageSize), style, text);
-}
-
-void CToolbarArea::AddBitmapButton(int commandId, UniqueBitmap bitmap, EToolbarButtonStyle style,
-                                   std::wstring_view text)
-{
-    if (Hwnd() && bitmap)
-        InsertButton(commandId, ImageList_AddMasked(m_images.get(), bitmap.get(), TransparentColor), style, text);
-}
-
-void CToolbarArea::InsertButton(int commandId, int image, EToolbarButtonStyle style, std::wstring_view text)
-{
+    const int image = ImageList_AddIcon(m_images.get(), icon);
     if (image < 0)
         return;
 
-    m_tooltips.push_back(Shortened(text));
+    m_faces.push_back({UniqueIcon{CopyIcon(icon)}, Shortened(text)});
     const bool checks = style == EToolbarButtonStyle::Checked || style == EToolbarButtonStyle::Unchecked;
     const TBBUTTON button{.iBitmap = image,
                           .idCommand = commandId,
@@ -123,6 +117,17 @@ void CToolbarArea::InsertButton(int commandId, int image, EToolbarButtonStyle st
                           .fsStyle = static_cast<BYTE>(checks ? BTNS_CHECK : BTNS_BUTTON),
                           .iString = NoText};
     Send(Hwnd(), TB_ADDBUTTONSW, 1, &button);
+}
+
+void CToolbarArea::AddResourceButton(int commandId, WORD bitmapId, EToolbarButtonStyle style, std::wstring_view text)
+{
+    AddIconButton(commandId, ToIcon(LoadBitmapResource(bitmapId, ImageSize)).get(), style, text);
+}
+
+void CToolbarArea::AddFileButton(int commandId, std::wstring_view bitmapPath, EToolbarButtonStyle style,
+                                 std::wstring_view text)
+{
+    AddIconButton(commandId, ToIcon(LoadBitmapFile(bitmapPath, ImageSize)).get(), style, text);
 }
 
 void CToolbarArea::AddSeparator()
@@ -136,14 +141,18 @@ void CToolbarArea::RemoveButton(int commandId)
     const int index = IndexOf(commandId);
     const auto button = ButtonAt(index);
     if (button && Send(Hwnd(), TB_DELETEBUTTON, index) && !IsSeparator(*button))
-        RemoveImage(button->iBitmap);
+        RemoveFace(button->iBitmap);
 }
 
 // The images behind it move up by one, and their buttons follow.
-void CToolbarArea::RemoveImage(int image)
+void CToolbarArea::RemoveFace(int image)
 {
-    ImageList_Remove(m_images.get(), image);
-    m_tooltips.erase(m_tooltips.begin() + image);
+    // The list is filled anew: removing or replacing a single image makes Wine lose track of which are translucent.
+    m_faces.erase(m_faces.begin() + image);
+    ImageList_RemoveAll(m_images.get());
+    for (const Face& face : m_faces)
+        ImageList_AddIcon(m_images.get(), face.icon.get());
+
     for (int index = 0; const auto button = ButtonAt(index); ++index)
     {
         if (IsSeparator(*button) || button->iBitmap < image)
@@ -166,7 +175,7 @@ bool CToolbarArea::GetTooltip(int commandId, NMTTDISPINFOW& info)
         return false;
 
     if (button->fsState & TBSTATE_ENABLED)
-        m_shownTooltip = m_tooltips.at(button->iBitmap);
+        m_shownTooltip = m_faces.at(button->iBitmap).tooltip;
     else
         m_shownTooltip = m_texts ? m_texts->GetTextById(ETextId::ButtonDisabled) : L"";
     info.hinst = nullptr;

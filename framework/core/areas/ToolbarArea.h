@@ -42,11 +42,16 @@ protected:
     MessageResult OnReflected(const Message& message) override;
 
 private:
+    // What a button shows. The text is not in the toolbar's string pool, which would never let go of it.
+    struct Face
+    {
+        UniqueIcon icon;
+        std::wstring tooltip;
+    };
+
     void OnClick(int commandId);
 
-    void AddBitmapButton(int commandId, UniqueBitmap bitmap, EToolbarButtonStyle style, std::wstring_view text);
-    void InsertButton(int commandId, int image, EToolbarButtonStyle style, std::wstring_view text);
-    void RemoveImage(int image);
+    void RemoveFace(int image);
     // Negative when there is no such button.
     int IndexOf(int commandId) const;
     std::optional<TBBUTTON> ButtonAt(int index) const;
@@ -55,10 +60,9 @@ private:
     int m_height = 0;
     IUIController* m_controller = nullptr;
     const ITextResource* m_texts = nullptr;
-    // Every button has an image of its own and, under the same index, a tooltip. The toolbar's string pool would
-    // never let go of a text.
     UniqueImageList m_images;
-    std::vector<std::wstring> m_tooltips;
+    // One for each button, under the index of its image.
+    std::vector<Face> m_faces;
     // What the last answer of GetTooltip points to.
     std::wstring m_shownTooltip;
 };
