@@ -1,0 +1,128 @@
+#include "framework/core/api/PrivateMessages.h"
+#include "tests/support/HostedUI.h"
+
+#include <gmock/gmock.h>
+
+namespace zelvan::test
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+void RaiseEventWith(HostedUI& ui, std::function<void()> handler)
+{
+    ui.model.InNextEvent(std::move(handler));
+    CActionEventImpl event{ACTION_NO_EFFECT};
+    ui.controller.HandleEvent(event);
+}
+
+std::vector<long> ReceivedIds(const HostedUI& ui)
+{
+    std::vector<long> ids;
+    for (const Notification& notification : ui.model.notifications)
+        ids.push_back(notification.id);
+    return ids;
+}
+
+TEST(Notifications, DataBecomesTextAndFailuresAreReported)
+{
+    HostedUI ui;
+    EXPECT_EQ(ui.dtm->Notify(100, Variant{17L}.Get()), S_OK);
+    EXPECT_EQ(ui.dtm->Notify(120, VARIANT{}), S_OK);
+    VARIANT noText{};
+    noText.vt = VT_NULL;
+    EXPECT_EQ(ui.dtm->Notify(130, noText), E_FAIL);
+    EXPECT_EQ(ui.dtm->Notify(NOTIFY_DTM_INFO, L"<broken"), E_FAIL);
+    EXPECT_THAT(ui.model.notifications, ElementsAre(Notification{100, L"17"}, Notification{120, L""}));
+}
+
+TEST(Notifications, WithoutDeferralTheyArriveInsideTheHandler)
+{
+    HostedUI ui;
+    RaiseEventWith(ui, [&] {
+        ui.Notify(100);
+        EXPECT_THAT(ReceivedIds(ui), ElementsAre(100));
+    });
+}
+
+TEST(Notifications, DeferredOnesFollowTheHandlerInOrderAndAreNotOvertaken)
+{
+    HostedUI ui{{.deferUpdates = true}};
+    RaiseEventWith(ui, [&] {
+        ui.Notify(100, L"first");
+        ui.Notify(101, L"second");
+    });
+    ui.Notify(102, L"third");
+    EXPECT_THAT(ui.model.notifications, IsEmpty());
+
+    // Neither one that is raised by a delivery nor one that fails upsets the order.
+    ui.model.onNotification = [&](long id) {
+        if (id == 100)
+            ui.Notify(103, L"fourth");
+        if (id == 101)
+            throw ComError{E_FAIL};
+    };
+    PumpMessages();
+    EXPECT_THAT(ui.model.notifications, ElementsAre(Notification{100, L"first"}, Notification{101, L"second"},
+                                                    Notification{102, L"third"}, Notification{103, L"fourth"}));
+    ui.Notify(104);
+    EXPECT_EQ(ui.model.notifications.back().id, 104);
+}
+
+TEST(Notifications, ModalLoopInsideTheHandlerLosesNoneAndComesToRest)
+{
+    for (const bool handlerFails : {false, true})
+    {
+        HostedUI ui{{.deferUpdates = true}};
+        IgnoreFailure([&] {
+            RaiseEventWith(ui, [&] {
+                for (const long id : {NOTIFY_METHOD_PAGE, NOTIFY_METHOD_PAGE_CLOSED, NOTIFY_METHOD_END})
+                    ui.Notify(id);
+                int dispatched = 0;
+                for (MSG message; dispatched < 100 && PeekMessageW(&message, nullptr, UM_DEFERRED_UPDATE_UI,
+                                                                   UM_DEFERRED_UPDATE_UI, PM_REMOVE);
+                     ++dispatched)
+                    DispatchMessageW(&message);
+                EXPECT_EQ(dispatched, 3);
+                EXPECT_THAT(ui.model.notifications, IsEmpty());
+                if (handlerFails)
+                    throw ComError{E_FAIL};
+            });
+        });
+        PumpMessages();
+        EXPECT_THAT(ReceivedIds(ui), ElementsAre(NOTIFY_METHOD_PAGE, NOTIFY_METHOD_PAGE_CLOSED, NOTIFY_METHOD_END));
+    }
+}
+
+TEST(Notifications, NestedEventEndsTheDispatchingState)
+{
+    HostedUI ui;
+    RaiseEventWith(ui, [&] {
+        EXPECT_TRUE(ui.controller.IsDispatchingEvent());
+        RaiseEventWith(ui, {});
+        EXPECT_FALSE(ui.controller.IsDispatchingEvent());
+    });
+}
+
+TEST(Notifications, DtmInformationChangesOnlyWhatItNames)
+{
+    HostedUI ui;
+    ui.ShowControls(L"<FdtTextControl tag='1'/>");
+    const auto isReadOnly = [&] { return HasStyle(ui.Find(WC_EDITW), ES_READONLY); };
+
+    ui.Notify(NOTIFY_DTM_INFO, L"<DTMInfo userLevel='observer'/>");
+    EXPECT_TRUE(isReadOnly());
+    EXPECT_TRUE(ui.controller.IsPrivateDialogEnabled());
+
+    ui.Notify(NOTIFY_DTM_INFO, L"<DTMInfo userLevel='' isPrivateDialogEnabled='0'/>");
+    EXPECT_TRUE(isReadOnly());
+    EXPECT_FALSE(ui.controller.IsPrivateDialogEnabled());
+
+    ui.Notify(NOTIFY_DTM_INFO, L"<DTMInfo userLevel='Observer'/>");
+    EXPECT_FALSE(isReadOnly());
+}
+
+} // namespace
+} // namespace zelvan::test
