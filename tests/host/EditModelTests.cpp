@@ -65,12 +65,9 @@ TEST(EditModel, EditsOfEveryKindArriveAsTextUnlessTheyAreInvalid)
 TEST(EditModel, FunctionIdIsZeroWhenItCannotBeRead)
 {
     const std::pair<std::wstring, std::uint32_t> cases[] = {
-        {FunctionCallXml(L"1002"), 1002},
-        {L"<FDT xmlns:f='x-schema:DTMFunctionsSchema.xml' f:functionId='7'/>", 7},
-        {FunctionCallXml(L"-1002"), 0},
-        {FunctionCallXml(L"1002x"), 0},
-        {L"<FDT functionId='1002'/>", 0},
-        {L"<FDT", 0},
+        {FunctionCallXml(L"1002"), 1002}, {L"<FDT xmlns:f='x-schema:DTMFunctionsSchema.xml' f:functionId='7'/>", 7},
+        {FunctionCallXml(L"-1002"), 0},   {FunctionCallXml(L"1002x"), 0},
+        {L"<FDT functionId='1002'/>", 0}, {L"<FDT", 0},
     };
     for (const auto& [call, id] : cases)
     {

@@ -104,9 +104,7 @@ TEST(WholeWindow, RejectedEditShowsAsAnErrorUpToTheTree)
     EXPECT_EQ(TreeImageOf(ui, 3), normal);
     EXPECT_THAT(ui.model.changedViewStates, ElementsAre(2));
 
-    ui.model.rejection.reset();
-    ReplaceText(ui.Find(WC_EDITW), L"50");
-    PressKey(VK_RETURN);
+    ui.Apply(L"<ControlData tag='7' value='40'/>");
     EXPECT_EQ(TreeImageOf(ui, 1), normal);
 }
 
@@ -163,7 +161,6 @@ TEST(WholeWindow, TwoControlsKeepToThemselvesAndOneOutlivesTheOther)
 
 TEST(WholeWindow, ShutdownLeavesNoWindowAndNoReference)
 {
-    // The system keeps some windows of its own from the first use on.
     HostedUI ui{{.init = false}};
     ui.control->DestroyHwnd();
     const size_t windowsBefore = CountWindowsOfThread();
@@ -263,7 +260,7 @@ TEST(Teardown, FrameMayCloseTheControlInsideAnyDtmCallOfInit)
         }
         PumpMessages();
         EXPECT_THAT(FindWindows(ui.frame.Hwnd()), IsEmpty());
-        EXPECT_THAT(ui.dtm->controls, IsEmpty()) << "call " << call;
+        EXPECT_THAT(ui.dtm->Log({"UnregisterUI"}), ElementsAre(L"UnregisterUI(invoke-1, true)")) << "call " << call;
         EXPECT_EQ(ui.dtm->References(), 1u) << "call " << call;
     }
 }

@@ -13,9 +13,8 @@ class SplitterTest : public testing::Test
 protected:
     SplitterTest()
     {
-        splitter.CreateHwnd({.parent = top.Hwnd(),
-                             .style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
-                             .bounds = RectAt(0, 0, 400, 100)});
+        splitter.CreateHwnd(
+            {.parent = top.Hwnd(), .style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, .bounds = RectAt(0, 0, 400, 100)});
         left = CreateChild({.parent = splitter.Hwnd(), .className = WC_STATICW});
         right = CreateChild({.parent = splitter.Hwnd(), .className = WC_STATICW});
         splitter.SetPane(Splitter::LeftPane, left);

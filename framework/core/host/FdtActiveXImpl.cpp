@@ -6,6 +6,7 @@
 #include "framework/core/dtm/FunctionCall.h"
 #include "framework/core/services/SharedIcons.h"
 #include "framework/core/services/ToolTipManager.h"
+#include "framework/core/util/AutoFlag.h"
 #include "platform/com/Bstr.h"
 
 #include <algorithm>
@@ -60,7 +61,8 @@ HRESULT CFdtActiveXImpl::PrepareToRelease(VARIANT_BOOL* result) noexcept
             if (model && std::exchange(m_editModelInitialised, false))
                 detached = IgnoreFailure([&] { model->DetachDtm(); });
             m_controller.SetEditModel(nullptr);
-            UnregisterFromDtm(dtm);
+            if (!m_registering)
+                UnregisterFromDtm(dtm);
         }
         *result = VARIANT_TRUE;
         return detached ? S_OK : E_FAIL;
@@ -147,8 +149,12 @@ bool CFdtActiveXImpl::RegisterWithDtm()
     const auto registerWith = [&](const auto& registry) {
         if (!control)
             return false;
+        const CAutoFlag registering{&m_registering};
         m_registered = registry.RegisterUI(m_uiName, m_invokeId, control.Get());
         m_controller.SetEditPermission(m_registered);
+        // A release from inside that call came too early to undo it.
+        if (!m_dtm)
+            registry.UnregisterUI(m_invokeId, m_registered);
         return true;
     };
 
@@ -259,7 +265,7 @@ void CFdtActiveXImpl::OnSize()
     place(m_toolbarArea.Hwnd(), toolbar);
     place(m_splitter.Hwnd(), left);
     place(m_actionArea.Hwnd(), actions);
-    place(m_statusArea.Hwnd(), status);
+    m_statusArea.Move(0, top, Width(client), status);
 
     if (m_splitterAwaitsWidth)
         UpdateSplitterPosition();

@@ -77,6 +77,7 @@ private:
     std::wstring m_invokeId;
     std::wstring m_functionCall;
     std::wstring m_uiName;
+    bool m_registering = false;
     bool m_registered = false;
     IUIEditModel* m_editModel = nullptr;
     bool m_editModelInitialised = false;

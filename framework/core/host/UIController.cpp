@@ -212,6 +212,9 @@ void CUIController::DestroyView(std::unique_ptr<IApplicationView> view)
     const CallScope scope;
     IApplicationView& retired = Retire(std::move(view));
     retired.DetachHostedDialogs();
+    // Windows does this by itself. Wine would drop the focus, and with it the text that is being typed.
+    if (IsChild(retired.GetWindow(), GetFocus()))
+        SetFocus(GetParent(retired.GetWindow()));
     DestroyWindow(retired.GetWindow());
 }
 
