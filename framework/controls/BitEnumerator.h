@@ -3,13 +3,16 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace zelvan
 {
 
-// One bit, or one group of bits, of a 32-bit field.
+class CBitEnumeratedCheckBox;
+
+// One bit, or one group of bits, of a 32-bit field. A copy has no check box.
 class CBitEnumerator
 {
 public:
@@ -29,11 +32,31 @@ public:
     std::uint32_t GetMask() const { return m_mask; }
     HWND GetAttachWindow() const { return m_attachWindow; }
 
+    // Takes the box over; the one held before goes, and its window with it.
+    void SetCheckBox(std::shared_ptr<CBitEnumeratedCheckBox> checkBox) { m_checkBox.box = std::move(checkBox); }
+    CBitEnumeratedCheckBox* GetCheckBox() const { return m_checkBox.box.get(); }
+
 private:
+    // A shared_ptr brings its own deleter, so that code which only copies enumerators needs no window class.
+    struct OwnedCheckBox
+    {
+        OwnedCheckBox() = default;
+        OwnedCheckBox(const OwnedCheckBox&) {}
+        OwnedCheckBox& operator=(const OwnedCheckBox& other)
+        {
+            if (this != &other)
+                box.reset();
+            return *this;
+        }
+
+        std::shared_ptr<CBitEnumeratedCheckBox> box;
+    };
+
     std::wstring m_label;
     std::wstring m_tooltip;
     std::uint32_t m_mask;
     HWND m_attachWindow = nullptr;
+    OwnedCheckBox m_checkBox;
 };
 
 } // namespace zelvan

@@ -2,8 +2,11 @@
 
 #include "framework/controls/FdtControlFactory.h"
 #include "framework/controls/FdtCustomComboBoxControl.h"
+#include "framework/controls/FdtCustomDialogControl.h"
 #include "framework/controls/FdtDatePickerControl.h"
+#include "framework/controls/FdtLabelButtonControl.h"
 #include "framework/controls/FdtNumericControl.h"
+#include "framework/core/util/Conversions.h"
 
 namespace zelvan
 {
@@ -49,10 +52,31 @@ std::unique_ptr<IFdtControl> CreateCustomComboBoxControl(const XmlNode& element,
     return control;
 }
 
+std::unique_ptr<IFdtControl> CreateLabelButtonControl(const XmlNode& element, const ControlSite& site)
+{
+    auto control = std::make_unique<CFdtLabelButtonControl>(Factory::ReadControlId(element), site);
+    control->Create();
+    if (const std::wstring icon = element.Attribute(L"icon", L""); !icon.empty())
+        control->SetIcon(icon);
+    control->SetButtonText(element.Attribute(L"buttonText", L""));
+    Factory::ApplyButton(*control, element);
+    return control;
+}
+
+std::unique_ptr<IFdtControl> CreateCustomDialogControl(const XmlNode& element, const ControlSite& site)
+{
+    const unsigned id = CConversions::to_uint(Factory::ReadTag(element));
+    auto control = std::make_unique<CFdtCustomDialogControl>(id, site, static_cast<int>(id));
+    control->Create();
+    return control;
+}
+
 const std::initializer_list<ControlKind> CustomControls = {
     {CFdtDatePickerControl::TypeName, CreateDatePickerControl},
     {CFdtNumericControl::TypeName, CreateNumericControl},
     {CFdtCustomComboBoxControl::TypeName, CreateCustomComboBoxControl},
+    {CFdtLabelButtonControl::TypeName, CreateLabelButtonControl},
+    {CFdtCustomDialogControl::TypeName, CreateCustomDialogControl},
 };
 
 } // namespace

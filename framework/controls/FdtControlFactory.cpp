@@ -1,6 +1,9 @@
 #include "framework/controls/FdtControlFactory.h"
 
+#include "framework/controls/FdtBitEnumeratedControl.h"
+#include "framework/controls/FdtButtonControl.h"
 #include "framework/controls/FdtComboBoxControl.h"
+#include "framework/controls/FdtImageControl.h"
 #include "framework/controls/FdtPackedAsciiControl.h"
 #include "framework/controls/FdtTextControl.h"
 #include "framework/core/util/Conversions.h"
@@ -61,10 +64,55 @@ std::unique_ptr<IFdtControl> CreateComboBoxControl(const XmlNode& element, const
     return control;
 }
 
+std::unique_ptr<IFdtControl> CreateButtonControl(const XmlNode& element, const ControlSite& site)
+{
+    auto control = std::make_unique<CFdtButtonControl>(Factory::ReadControlId(element), site);
+    control->Create();
+    Factory::ApplyButton(*control, element);
+    return control;
+}
+
+std::unique_ptr<IFdtControl> CreateImageControl(const XmlNode& element, const ControlSite& site)
+{
+    auto control = std::make_unique<CFdtImageControl>(Factory::ReadControlId(element), site);
+    if (const std::wstring path = Factory::ReadImagePath(element); !path.empty())
+        control->SetImagePath(path);
+    else
+        control->SetResourceId(Factory::ReadResourceId(element));
+    control->SetImageSize(Factory::ReadImageSize(element));
+    control->SetActionId(Factory::ReadActionId(element));
+    control->Create();
+    if (!control->HasBitmap())
+        return nullptr;
+
+    Factory::ApplyLocationAndGroup(*control, element);
+    Factory::ApplyLabelAndTag(*control, element);
+    return control;
+}
+
+std::unique_ptr<IFdtControl> CreateBitEnumeratedControl(const XmlNode& element, const ControlSite& site)
+{
+    auto control = std::make_unique<CFdtBitEnumeratedControl>(Factory::ReadControlId(element), site);
+    Factory::ApplyLabelLines(*control, element);
+    control->SetEnumerators(Factory::ReadBitEnumerators(element));
+    control->Create();
+
+    const bool enabled = Factory::ReadEnabled(element);
+    control->EnableChecks(enabled);
+    control->SetDisabledByLayout(!enabled);
+    Factory::ApplyLabelAndTag(*control, element);
+    Factory::ApplyLocationAndGroup(*control, element);
+    control->ReadValidator(element);
+    return control;
+}
+
 const std::initializer_list<ControlKind> StandardControls = {
     {CFdtTextControl::TypeName, CreateTextControl<CFdtTextControl>},
     {CFdtPackedAsciiControl::TypeName, CreateTextControl<CFdtPackedAsciiControl>},
     {CFdtComboBoxControl::TypeName, CreateComboBoxControl},
+    {CFdtButtonControl::TypeName, CreateButtonControl},
+    {CFdtImageControl::TypeName, CreateImageControl},
+    {CFdtBitEnumeratedControl::TypeName, CreateBitEnumeratedControl},
 };
 
 } // namespace
@@ -254,6 +302,15 @@ void CFdtControlFactory::ApplyLocationAndGroup(CFdtControlBase& control, const X
 {
     ApplyLocation(control, element);
     control.SetGroupType(ReadGroupType(element));
+}
+
+void CFdtControlFactory::ApplyButton(CActionButtonControl& control, const XmlNode& element)
+{
+    control.SetActionId(ReadActionId(element));
+    control.SetTag(ReadTag(element));
+    // The element's texts, its tooltip and whether it is enabled count just as those of ControlData do.
+    control.Update(element);
+    ApplyLocationAndGroup(control, element);
 }
 
 void CFdtControlFactory::CreateComboBox(CFdtComboBoxControl& control, const XmlNode& element)

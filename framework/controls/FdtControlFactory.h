@@ -9,6 +9,7 @@
 namespace zelvan
 {
 
+class CActionButtonControl;
 class CFdtComboBoxControl;
 class CFdtControlBase;
 
@@ -71,6 +72,8 @@ public:
     static void ApplyLabelAndTag(CFdtControlBase& control, const XmlNode& element);
     static void ApplyLocation(CFdtControlBase& control, const XmlNode& element);
     static void ApplyLocationAndGroup(CFdtControlBase& control, const XmlNode& element);
+    // All that both kinds of button take from their element, once they are created.
+    static void ApplyButton(CActionButtonControl& control, const XmlNode& element);
     // All that both kinds of combo box take from their element, but for their size.
     static void CreateComboBox(CFdtComboBoxControl& control, const XmlNode& element);
 

@@ -4,6 +4,7 @@
 #include "framework/core/areas/FitImageSize.h"
 #include "framework/core/services/ToolTipManager.h"
 
+#include "platform/win/StaticBitmap.h"
 #include <algorithm>
 
 namespace zelvan
@@ -24,15 +25,6 @@ HBRUSH BackgroundBrush()
 }
 
 } // namespace
-
-void CIdentificationArea::Image::Replace(UniqueBitmap replacement)
-{
-    // A static may have made a copy of a bitmap with transparency, which is then ours to delete as well.
-    const auto shown = reinterpret_cast<HBITMAP>(Send(window, STM_SETIMAGE, IMAGE_BITMAP, replacement.get()));
-    if (shown && shown != bitmap.get())
-        DeleteObject(shown);
-    bitmap = std::move(replacement);
-}
 
 CIdentificationArea::~CIdentificationArea()
 {
@@ -104,7 +96,7 @@ void CIdentificationArea::OnDestroy()
     m_toolTip.DestroyHwnd();
     for (Image* image : {&m_deviceImage, &m_logo})
     {
-        image->Replace(nullptr);
+        ReplaceStaticBitmap(image->window, image->bitmap, nullptr);
         image->window = nullptr;
     }
 }
@@ -153,7 +145,7 @@ void CIdentificationArea::SetImage(Image& image, const BitmapSource& source)
     const SIZE size = BitmapSize(bitmap.get());
     if (const SIZE fitted = FitImageSize(size, m_height - 2 * ImageMargin); fitted.cy != size.cy)
         bitmap = source(fitted);
-    image.Replace(std::move(bitmap));
+    ReplaceStaticBitmap(image.window, image.bitmap, std::move(bitmap));
     Layout();
 }
 

@@ -42,8 +42,6 @@ private:
     {
         HWND window = nullptr;
         UniqueBitmap bitmap;
-
-        void Replace(UniqueBitmap replacement);
     };
 
     // Makes the bitmap at a size; (0, 0) stands for its own.

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "framework/controls/FdtControlBase.h"
+
+namespace zelvan
+{
+
+// A check box or a radio button of a CButtonGroupControl.
+class CGroupButton : public Window
+{
+public:
+    bool IsChecked() const { return Send(Hwnd(), BM_GETCHECK) == BST_CHECKED; }
+    void SetChecked(bool checked) { Send(Hwnd(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED); }
+    void Enable(bool enable) { EnableWindow(Hwnd(), enable && !m_disabledAtAttach); }
+    // From then on the button stays disabled.
+    void MarkDisabledAtAttach() { m_disabledAtAttach = true; }
+
+private:
+    MessageResult OnReflected(const Message& message) final;
+    virtual void OnClicked() = 0;
+
+    bool m_disabledAtAttach = false;
+};
+
+// What the controls share that are a label, a state icon and a number of check boxes or radio buttons.
+class CButtonGroupControl : public CFdtControlBase
+{
+protected:
+    // Between two rows, and between two columns.
+    static constexpr int ItemGap = 10;
+
+    struct Item
+    {
+        std::wstring_view caption;
+        std::wstring_view tooltip;
+    };
+
+    CButtonGroupControl(ControlId controlId, const ControlSite& site);
+
+    // In the order in which they are shown.
+    virtual std::vector<CGroupButton*> GetButtons() const = 0;
+
+    // The button has no text of its own: its caption is a static behind it.
+    void CreateButton(CGroupButton& button, const Item& item, DWORD style, POINT position, int captionWidth);
+    // False when the window does not exist.
+    bool AttachButton(CGroupButton& button, const Item& item, HWND window);
+
+    void EnableAllButtons(bool enable);
+    bool HasEnabledButton() const;
+};
+
+} // namespace zelvan
