@@ -1,0 +1,89 @@
+#include "tests/controls/InputFixture.h"
+
+namespace zelvan::test
+{
+namespace
+{
+
+LRESULT CALLBACK ProbeClicks(HWND window, UINT id, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    const LRESULT result = DefSubclassProc(window, id, wParam, lParam);
+    EXPECT_TRUE(id != WM_LBUTTONUP || IsWindow(window));
+    return result;
+}
+
+} // namespace
+
+void InputFixture::Show(const std::wstring& element, const std::wstring& attributes, const std::wstring& children)
+{
+    ui.ShowControls(L"<" + element + L" tag='7' " + attributes + L">" + children + L"</" + element + L">");
+}
+
+void InputFixture::Update(const std::wstring& attributes, const std::wstring& children)
+{
+    ui.Apply(L"<ControlData tag='7' " + attributes + L">" + children + L"</ControlData>");
+}
+
+std::wstring InputFixture::IconTooltip() const
+{
+    return TooltipOf(ui.Find(WC_STATICW, 1));
+}
+
+std::wstring InputFixture::TooltipOf(HWND window)
+{
+    wchar_t text[256] = {};
+    HWND toolTip = nullptr;
+    while (!*text && (toolTip = FindWindowExW(nullptr, toolTip, L"Zelvan." TOOLTIPS_CLASSW, nullptr)))
+    {
+        TTTOOLINFOW info{.cbSize = TTTOOLINFOW_V2_SIZE,
+                         .hwnd = GetParent(window),
+                         .uId = reinterpret_cast<UINT_PTR>(window),
+                         .lpszText = text};
+        Send(toolTip, TTM_GETTEXTW, std::size(text), &info);
+    }
+    return text;
+}
+
+void InputFixture::Leave()
+{
+    SetFocus(ui.frame.Hwnd());
+    PumpMessages();
+}
+
+void InputFixture::Paste(HWND edit, const std::wstring& text)
+{
+    const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    CopyMemory(GlobalLock(memory), text.c_str(), bytes);
+    GlobalUnlock(memory);
+    ASSERT_TRUE(PumpUntil([&] { return OpenClipboard(edit); }));
+    EmptyClipboard();
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+
+    SetFocus(edit);
+    Send(edit, EM_SETSEL, 0, -1);
+    Send(edit, WM_PASTE);
+}
+
+void InputFixture::ClickAt(HWND window, POINT point)
+{
+    Send(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    Send(window, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+}
+
+void InputFixture::ExpectToSurviveClosingIn(const std::function<void()>& action)
+{
+    const HWND view = ui.ViewWindow();
+    ui.model.InNextEvent([this] { ui.Close(); });
+    action();
+    PumpMessages();
+    EXPECT_FALSE(IsWindow(view));
+}
+
+void InputFixture::ExpectToOutliveItsClicks(HWND window)
+{
+    SetWindowSubclass(window, ProbeClicks, 0, 0);
+}
+
+} // namespace zelvan::test
