@@ -12,6 +12,7 @@ constexpr DWORD TimeLimitPerTest = sizeof(void*) == 4 ? 600'000 : 240'000; // 32
 
 std::atomic<const testing::TestInfo*> g_running;
 std::atomic<DWORD> g_startedAt;
+std::atomic<bool> g_stackOverflowed;
 
 [[noreturn]] void Abort(const char* reason)
 {
@@ -24,20 +25,8 @@ std::atomic<DWORD> g_startedAt;
     std::abort();
 }
 
-// Sees a crash before any handler does: Wine would swallow one that happens inside a window procedure.
-LONG CALLBACK OnException(EXCEPTION_POINTERS* exception)
+[[noreturn]] void AbortAfterCrash(const EXCEPTION_RECORD& record)
 {
-    const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
-    switch (record.ExceptionCode)
-    {
-    case EXCEPTION_ACCESS_VIOLATION:
-    case EXCEPTION_ILLEGAL_INSTRUCTION:
-    case EXCEPTION_INT_DIVIDE_BY_ZERO:
-    case EXCEPTION_PRIV_INSTRUCTION:
-    case EXCEPTION_STACK_OVERFLOW: break;
-    default: return EXCEPTION_CONTINUE_SEARCH;
-    }
-
     HMODULE module = nullptr;
     GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, static_cast<LPCSTR>(record.ExceptionAddress), &module);
     char name[MAX_PATH] = "no module";
@@ -49,15 +38,34 @@ LONG CALLBACK OnException(EXCEPTION_POINTERS* exception)
     Abort(reason);
 }
 
-DWORD WINAPI WatchForHangs(void*)
+// Sees a crash before any handler does: Wine would swallow one that happens inside a window procedure.
+LONG CALLBACK OnException(EXCEPTION_POINTERS* exception)
 {
-    for (;;)
+    switch (exception->ExceptionRecord->ExceptionCode)
     {
-        Sleep(1000);
+    case EXCEPTION_ACCESS_VIOLATION:
+    case EXCEPTION_ILLEGAL_INSTRUCTION:
+    case EXCEPTION_INT_DIVIDE_BY_ZERO:
+    case EXCEPTION_PRIV_INSTRUCTION: AbortAfterCrash(*exception->ExceptionRecord);
+    case EXCEPTION_STACK_OVERFLOW:
+        // No room is left to print from here, so the watching thread reports it.
+        g_stackOverflowed = true;
+        Sleep(INFINITE);
+    }
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
+DWORD WINAPI WatchForHangs(HANDLE finished)
+{
+    while (WaitForSingleObject(finished, 1000) == WAIT_TIMEOUT)
+    {
+        if (g_stackOverflowed)
+            Abort("overflowed the stack");
         const DWORD startedAt = g_startedAt;
         if (GetTickCount() - startedAt > TimeLimitPerTest)
             Abort("hung");
     }
+    return 0;
 }
 
 class Progress : public testing::EmptyTestEventListener
@@ -79,10 +87,20 @@ int main(int argc, char** argv)
     AddVectoredExceptionHandler(TRUE, OnException);
     std::set_terminate([] { Abort("terminated"); });
     g_startedAt = GetTickCount();
-    CloseHandle(CreateThread(nullptr, 0, WatchForHangs, nullptr, 0, nullptr));
+    const HANDLE finished = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    const HANDLE watcher = CreateThread(nullptr, 0, WatchForHangs, finished, 0, nullptr);
 
     OleInitialize(nullptr);
     const int result = RUN_ALL_TESTS();
     OleUninitialize();
+
+    // The emulator may crash when a process ends with a second thread still running.
+    SetEvent(finished);
+    WaitForSingleObject(watcher, INFINITE);
+
+    // CTest goes by this line.
+    if (result == 0)
+        std::puts("The program ran to its end without a failure.");
+    std::fflush(stdout);
     return result;
 }
