@@ -64,9 +64,9 @@ private:
     std::map<std::wstring, Class> m_classes;
 };
 
-// Built before every other static object and destroyed after them, since those may own windows.
-__attribute__((init_priority(101))) std::unordered_map<HWND, Binding> g_bindings;
-__attribute__((init_priority(101))) WindowClasses g_classes;
+// Built before the ordinary static objects and destroyed after them, since those may own windows.
+__attribute__((init_priority(102))) std::unordered_map<HWND, Binding> g_bindings;
+__attribute__((init_priority(102))) WindowClasses g_classes;
 
 // The object whose window is being created; the window's first message binds the two.
 constinit Binding g_creating{};

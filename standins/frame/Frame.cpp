@@ -9,8 +9,6 @@ namespace zelvan::standins
 namespace
 {
 
-constexpr DWORD FrameStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-
 SIZE NaturalSize(const ComPtr<IUnknown>& control)
 {
     SIZE extent{};
@@ -37,11 +35,16 @@ void Frame::Open(std::wstring_view progId, std::optional<SIZE> clientSize)
 {
     const ComPtr<IUnknown> control = CreateObject(progId);
     m_control = control.Query<IDtmActiveXControl>();
-    if (!CreateHwnd({.style = FrameStyle, .text = progId}))
+    if (!CreateHwnd({.style = m_style, .text = progId}))
         throw ComError{E_FAIL};
 
     Resize(clientSize.value_or(NaturalSize(control)));
     m_container = CreateContainer(control);
+    Show();
+}
+
+void Frame::Show()
+{
     ShowWindow(Hwnd(), SW_SHOW);
     SetForegroundWindow(Hwnd());
 }
@@ -87,7 +90,7 @@ void Frame::CloseLater()
 void Frame::Resize(SIZE clientSize)
 {
     RECT bounds = RectAt(0, 0, clientSize.cx, clientSize.cy);
-    AdjustWindowRect(&bounds, FrameStyle, FALSE);
+    AdjustWindowRect(&bounds, m_style, FALSE);
     SetWindowPos(Hwnd(), nullptr, 0, 0, Width(bounds), Height(bounds), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

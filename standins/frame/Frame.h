@@ -15,6 +15,7 @@ std::wstring FunctionCall(long functionId);
 class Frame : public Window
 {
 public:
+    explicit Frame(DWORD style = WS_OVERLAPPEDWINDOW) : m_style{style | WS_CLIPCHILDREN} {}
     ~Frame() override;
 
     // Creates the control through COM and shows it, at its natural size unless one is given. Fails with a ComError.
@@ -42,12 +43,14 @@ public:
 protected:
     // Activates the control in a new child window, which closes and releases it when it is destroyed.
     virtual HWND CreateContainer(const ComPtr<IUnknown>& control);
+    virtual void Show();
 
     MessageResult OnMessage(const Message& message) override;
 
 private:
     void OnDestroy();
 
+    DWORD m_style;
     ControlHost m_host;
     HWND m_container = nullptr;
     ComPtr<IDtmActiveXControl> m_control;

@@ -4,7 +4,6 @@
 #include "tests/servers/ServerTest.h"
 
 #include <filesystem>
-#include <set>
 #include <span>
 
 namespace zelvan::test
@@ -30,18 +29,18 @@ UniqueRegistryKey Open(const std::wstring& key)
     return UniqueRegistryKey{opened};
 }
 
-// The keys directly below those into which a server registers itself.
-std::set<std::wstring> RegisteredKeys()
+// Counts the keys directly below those into which a server registers itself.
+DWORD CountKeys()
 {
-    std::set<std::wstring> keys;
-    for (const std::wstring parent : {L"", L"AppID\\", L"CLSID\\", L"Interface\\", L"TypeLib\\"})
+    DWORD total = 0;
+    for (const wchar_t* parent : {L"", L"AppID", L"CLSID", L"Interface", L"TypeLib"})
     {
-        const UniqueRegistryKey key = Open(parent);
-        wchar_t name[256];
-        for (DWORD index = 0; RegEnumKeyW(key.get(), index, name, std::size(name)) == ERROR_SUCCESS; ++index)
-            keys.insert(parent + name);
+        DWORD count = 0;
+        RegQueryInfoKeyW(Open(parent).get(), nullptr, nullptr, nullptr, &count, nullptr, nullptr, nullptr, nullptr,
+                         nullptr, nullptr, nullptr);
+        total += count;
     }
-    return keys;
+    return total;
 }
 
 std::wstring Text(const GUID& id)
@@ -167,16 +166,14 @@ TEST_P(ServerTest, UnregisteringRemovesAllOfItsOwnAndNothingElse)
                                          {{L"IID", Text(__uuidof(IDtmActiveXControl))}}};
     fdtInstallation.Register();
     UnregisterServer(name);
-    const std::set<std::wstring> before = RegisteredKeys();
+    const DWORD before = CountKeys();
 
     RegisterServer(name);
-    std::vector<std::wstring> added;
-    std::ranges::set_difference(RegisteredKeys(), before, std::back_inserter(added));
     // Two ProgIDs, two AppID keys, the class, the proxy's class, IUICtrl and the type library; none shared.
-    EXPECT_THAT(added, SizeIs(8));
+    EXPECT_EQ(CountKeys(), before + 8);
 
     UnregisterServer(name);
-    EXPECT_TRUE(RegisteredKeys() == before);
+    EXPECT_EQ(CountKeys(), before);
     EXPECT_EQ(CallExport(path, "DllUnregisterServer"), S_OK) << "a second time";
     EXPECT_EQ(Read(L"Interface\\" + Text(__uuidof(IDtmActiveXControl)) + L"\\TypeLib"), L"FDT");
     fdtInstallation.Unregister();

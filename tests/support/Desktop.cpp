@@ -35,11 +35,16 @@ TopWindow::TopWindow(SIZE clientSize)
     CreateHwnd({.style = WS_POPUP | WS_CLIPCHILDREN,
                 .exStyle = WS_EX_CONTROLPARENT,
                 .bounds = RectAt(40, 30, clientSize.cx, clientSize.cy)});
+    ShowActive(Hwnd());
+}
+
+void ShowActive(HWND popup)
+{
     // Wine hands a window that is shown active to the window manager, and waits two seconds for it when the window
     // goes. The tests' display has none. Emulated 32-bit Wine has to wait: without a managed window it dies of an
     // X error.
-    ShowWindow(Hwnd(), sizeof(void*) == 8 ? SW_SHOWNOACTIVATE : SW_SHOW);
-    SetForegroundWindow(Hwnd());
+    ShowWindow(popup, sizeof(void*) == 8 ? SW_SHOWNOACTIVATE : SW_SHOW);
+    SetForegroundWindow(popup);
     PumpMessages();
 }
 

@@ -36,6 +36,9 @@ protected:
     MessageResult OnMessage(const Message& message) override { return ReflectToChild(message); }
 };
 
+// Shows a top-level window without a border, and activates it.
+void ShowActive(HWND popup);
+
 // Dispatches messages until none is left.
 void PumpMessages();
 // Dispatches messages until the condition holds; false when it does not come to that in time.

@@ -30,12 +30,11 @@ HWND CreateWineContainer(HWND parent, IUnknown* control)
 } // namespace
 
 FramedControl::FramedControl(std::wstring_view server, Container container, ComPtr<standins::StandInDtm> standIn)
-    : dtm{std::move(standIn)}, m_containerKind{container}
+    : Frame{WS_POPUP}, dtm{std::move(standIn)}, m_containerKind{container}
 {
     RegisterServer(server);
     dtm->answers.closeUI = [this](const std::wstring&) { Close(); };
     Open(std::wstring{server} + L".UICtrl");
-    PumpMessages();
 }
 
 FramedControl::~FramedControl()
@@ -59,6 +58,11 @@ bool FramedControl::Start(std::wstring_view functionCall)
     const bool result = Init(InvokeId, functionCall, dtm->Unknown());
     PumpMessages();
     return result;
+}
+
+void FramedControl::Show()
+{
+    ShowActive(Hwnd());
 }
 
 HWND FramedControl::CreateContainer(const ComPtr<IUnknown>& control)

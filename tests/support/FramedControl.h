@@ -41,6 +41,7 @@ public:
 
 protected:
     HWND CreateContainer(const ComPtr<IUnknown>& control) override;
+    void Show() override;
 
 private:
     Container m_containerKind;
