@@ -280,6 +280,12 @@ TEST_P(ServerTest, ItsProxyCarriesCallsFromAnotherApartment)
     EXPECT_TRUE(PumpUntil([&] { return CanUnload(); }));
 }
 
+TEST(ControlWindow, ToolbarHasABackgroundAlthoughTheControlPaintsNone)
+{
+    const FramedControl ui{OnlineServer};
+    EXPECT_EQ(PixelAt(FindWindows(ui.ControlWindow(), TOOLBARCLASSNAMEW).at(0), {300, 10}), GetSysColor(COLOR_BTNFACE));
+}
+
 TEST(UIName, IsFixedOrFollowsTheFunction)
 {
     const std::wstring withoutId = L"<FDT xmlns='x-schema:DTMFunctionCallSchema.xml'/>";

@@ -77,6 +77,12 @@ bool CToolbarArea::Create(HWND parent)
 
 MessageResult CToolbarArea::OnMessage(const Message& message)
 {
+    // The toolbar may leave its background to the parent, which paints none.
+    if (message.id == WM_ERASEBKGND)
+    {
+        const RECT client = ClientRect(Hwnd());
+        return FillRect(reinterpret_cast<HDC>(message.wParam), &client, GetSysColorBrush(COLOR_BTNFACE));
+    }
     return message.id == WM_SIZE ? 0 : CommonControl::OnMessage(message);
 }
 
