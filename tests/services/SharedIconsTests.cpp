@@ -3,6 +3,7 @@
 #include "framework/core/util/GlobalUtilities.h"
 #include "platform/win/ThisModule.h"
 #include "tests/support/Desktop.h"
+#include "tests/support/GdiObjects.h"
 
 #include <gmock/gmock.h>
 
@@ -29,15 +30,6 @@ Pixels Draw(HICON icon)
     DrawIconEx(dc.get(), 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL);
     GdiFlush();
     return pixels;
-}
-
-// Each icon holds bitmaps.
-int CountGdiObjects()
-{
-    int count = 0;
-    for (UINT_PTR handle = 1; handle < 0x10000; ++handle)
-        count += GetObjectType(reinterpret_cast<HGDIOBJ>(handle)) != 0;
-    return count;
 }
 
 // One of the files that the library is built from.

@@ -1,0 +1,315 @@
+#include "framework/controls/FdtBitEnumeratedControl.h"
+#include "framework/controls/FdtOptionControl.h"
+#include "framework/core/views/ApplicationViewBase.h"
+#include "tests/controls/InputFixture.h"
+
+namespace zelvan::test
+{
+namespace
+{
+
+class ButtonGroup : public InputFixture
+{
+protected:
+    HWND Button(size_t index) const { return ui.Find(WC_BUTTONW, index); }
+    std::string Checked() const
+    {
+        return Pattern([](HWND button) { return Send(button, BM_GETCHECK) == BST_CHECKED; });
+    }
+    std::string Enabled() const { return Pattern(IsWindowEnabled); }
+
+    HWND CreateInView(const wchar_t* className, DWORD style = 0) const
+    {
+        return CreateChild({.parent = ui.ViewWindow(),
+                            .className = className,
+                            .style = WS_CHILD | WS_VISIBLE | style,
+                            .bounds = RectAt(0, 0, 80, 20)});
+    }
+
+private:
+    // One character for each button: "x" where the test holds.
+    std::string Pattern(const std::function<bool(HWND)>& test) const
+    {
+        std::string pattern;
+        for (const HWND button : FindWindows(ui.ViewWindow(), WC_BUTTONW))
+            pattern += test(button) ? 'x' : '-';
+        return pattern;
+    }
+};
+
+class BitEnumerated : public ButtonGroup
+{
+protected:
+    void ShowBits(const std::wstring& attributes = {}, const std::wstring& children = {})
+    {
+        Show(L"FdtBitEnumeratedControl", attributes,
+             L"<BitEnumerator value='1' label='Open' tooltip='End position'/><BitEnumerator value='4' label='Torque'/>"
+             L"<BitEnumerator value='5' label='Open on torque'/><BitEnumerator value='2147483648' label='Fault'/>" +
+                 children);
+    }
+    static Edit Bits(const std::wstring& value, bool valid = true) { return {eBitEnumSet, L"7", value, valid}; }
+};
+
+TEST_F(BitEnumerated, ABoxIsCheckedWhenAllItsBitsAreSet)
+{
+    ShowBits();
+    const std::pair<const wchar_t*, const char*> steps[] = {{L"value='5'", "xxx-"},
+                                                            {L"value='4'", "-x--"},
+                                                            {L"value='four'", "-x--"},
+                                                            {L"value='4294967296'", "-x--"},
+                                                            {L"", "-x--"},
+                                                            {L"value='2147483649'", "x--x"},
+                                                            {L"value='7' available='0'", "----"}};
+    for (const auto& [attributes, checked] : steps)
+    {
+        Update(attributes);
+        EXPECT_EQ(Checked(), checked) << attributes;
+    }
+    EXPECT_THAT(TakeEdits(), IsEmpty());
+}
+
+TEST_F(BitEnumerated, ClicksSendTheWholeValueWhenItChanges)
+{
+    ShowBits();
+    Update(L"value='7'");
+    Click(Button(2));
+    EXPECT_THAT(TakeEdits(), ElementsAre(Bits(L"2")));
+    // Its mark is stale: the click before has cleared its bit.
+    Click(Button(0));
+    EXPECT_THAT(TakeEdits(), IsEmpty());
+
+    SetFocus(Button(0));
+    PressKey(VK_SPACE);
+    EXPECT_THAT(TakeEdits(), ElementsAre(Bits(L"3")));
+    ExpectToSurviveClosingIn([&] { Click(Button(3)); });
+}
+
+TEST_F(BitEnumerated, RejectionAndInconsistencyShowAsErrors)
+{
+    ShowBits();
+    ui.model.rejection = L"Locked";
+    Click(Button(0));
+    EXPECT_EQ(State(), ControlStateError);
+    EXPECT_EQ(IconTooltip(), L"Locked");
+
+    Update(L"value='bad' inconsistentFlag='Differs'");
+    EXPECT_EQ(IconTooltip(), L"Differs");
+    Update(L"semanticError='Not read here' modified='1'");
+    EXPECT_EQ(State(), ControlStateModified);
+}
+
+TEST_F(BitEnumerated, TheValidatorAdmitsBit31WhereItsRangeDoes)
+{
+    ShowBits({}, L"<Validator type='numericRange' min='0' max='2147483648'/>");
+    Click(Button(3));
+    EXPECT_EQ(State(), ControlStateNormal);
+    Click(Button(0));
+    EXPECT_EQ(State(), ControlStateError);
+    EXPECT_THAT(TakeEdits(), ElementsAre(Bits(L"2147483648"), Bits(L"2147483649", false)));
+
+    Update(L"value='2147483649'");
+    EXPECT_EQ(State(), ControlStateNormal) << "data without a validator remove the layout's";
+}
+
+TEST_F(BitEnumerated, OnlyValuesWithBit31ReachTheValidatorUnsigned)
+{
+    struct TypeRecorder : IValidator
+    {
+        explicit TypeRecorder(VARTYPE& type) : type{type} {}
+        bool Validate(const Variant& value) override
+        {
+            type = value.Type();
+            return true;
+        }
+        std::wstring GetErrorText() const override { return {}; }
+        VARTYPE& type;
+    };
+    VARTYPE type = VT_EMPTY;
+    ShowBits();
+    Control().SetValidator(std::make_unique<TypeRecorder>(type));
+    Click(Button(0));
+    EXPECT_EQ(type, VT_I4);
+    Click(Button(3));
+    EXPECT_EQ(type, VT_UI4);
+}
+
+TEST_F(BitEnumerated, IsDisabledByDataByTheModelOrForGoodByTheLayout)
+{
+    ShowBits();
+    Update(L"enabled='0'");
+    EXPECT_EQ(Enabled(), "----");
+    Update(L"");
+    EXPECT_EQ(Enabled(), "xxxx");
+    ui.SetEditable(false);
+    EXPECT_EQ(Enabled(), "----");
+
+    ui.SetEditable(true);
+    ShowBits(L"enabled='0'");
+    Update(L"enabled='1'");
+    EXPECT_EQ(Enabled(), "----");
+}
+
+TEST_F(BitEnumerated, EndsAtTheWidestCaptionAndTheLastBox)
+{
+    ShowBits();
+    const RECT widest = Bounds(FindText(ui.ViewWindow(), L"Open on torque"));
+    EXPECT_EQ(Width(widest), MeasureText(ui.ViewWindow(), L"Open on torque", DefaultGuiFont()).cx);
+    EXPECT_EQ(Control().GetSize(), (SIZE{186 + 25 + Width(widest), 3 * 26 + 16}));
+
+    Show(L"FdtBitEnumeratedControl");
+    EXPECT_EQ(Control().GetSize(), (SIZE{176, 32}));
+}
+
+TEST_F(BitEnumerated, DestroyLeavesNeitherWindowsNorTooltips)
+{
+    const auto countTools = [] {
+        LRESULT count = 0;
+        for (HWND toolTip = nullptr; (toolTip = FindWindowExW(nullptr, toolTip, L"Zelvan." TOOLTIPS_CLASSW, nullptr));)
+            count += Send(toolTip, TTM_GETTOOLCOUNT);
+        return count;
+    };
+    ShowBits();
+    Update(L"tooltip='Signals' inconsistentFlag='Differs'");
+    EXPECT_EQ(TooltipOf(Button(0)), L"End position");
+    EXPECT_EQ(TooltipOf(FindText(ui.ViewWindow(), L"Open")), L"End position");
+    const LRESULT tools = countTools();
+
+    Control().Destroy();
+    EXPECT_THAT(FindWindows(ui.ViewWindow()), IsEmpty());
+    EXPECT_EQ(countTools(), tools - 4);
+}
+
+TEST_F(BitEnumerated, AttachesToExistingBoxesAndLeavesThemBehind)
+{
+    ui.ShowControls({});
+    {
+        CFdtBitEnumeratedControl control{1, {ui.View(), &ui.controller}};
+        control.SetTag(L"7");
+        control.AttachWindows(CreateInView(WC_STATICW), CreateInView(WC_STATICW, SS_ICON),
+                              {{L"Open", 1, CreateInView(WC_BUTTONW, BS_AUTOCHECKBOX)},
+                               {L"No window", 2},
+                               {L"Fixed", 4, CreateInView(WC_BUTTONW, BS_AUTOCHECKBOX | WS_DISABLED)}});
+        control.Update(XmlNode::Parse(L"<ControlData value='6'/>").Child(L"ControlData"));
+        EXPECT_EQ(Checked(), "-x");
+        EXPECT_EQ(Enabled(), "x-");
+        Click(FindText(ui.ViewWindow(), L"Open"));
+
+        EXPECT_TRUE(control.IsAnyCheckEnabled());
+        control.EnableChecks(false);
+        EXPECT_FALSE(control.IsAnyCheckEnabled());
+        control.EnableChecks(true);
+    }
+    Click(Button(0));
+    EXPECT_THAT(TakeEdits(), ElementsAre(Bits(L"7")));
+}
+
+class Option : public ButtonGroup
+{
+protected:
+    Option() { ui.ShowControls({}); }
+
+    // Its choices have the tags "0", "1" and so on.
+    CFdtOptionControl& Add(int count, bool horizontal = false, std::uint32_t itemsPerLine = UINT32_MAX)
+    {
+        CChoiceCollection choices;
+        for (int i = 0; i < count; ++i)
+            choices.Add(CChoice{L"Choice " + std::to_wstring(i), std::to_wstring(i)});
+        CFdtOptionControl& control = AddEmpty();
+        control.SetChoices(choices);
+        control.SetLayout(horizontal, itemsPerLine);
+        control.Create();
+        return control;
+    }
+
+    CFdtOptionControl& AddEmpty()
+    {
+        auto owned = std::make_unique<CFdtOptionControl>(++m_lastId, ControlSite{ui.View(), &ui.controller});
+        CFdtOptionControl& control = *owned;
+        control.SetTag(L"7");
+        dynamic_cast<CApplicationViewBase&>(ui.View()).AddControl(std::move(owned));
+        return control;
+    }
+
+private:
+    ControlId m_lastId = 0;
+};
+
+TEST_F(Option, SelectsTheDataValueOrElseTheFirstChoice)
+{
+    Add(3);
+    EXPECT_EQ(Checked(), "x--");
+    for (const auto& [attributes, checked] : {std::pair{L"value='2'", "--x"}, {L"value='9'", "---"}, {L"", "x--"}})
+    {
+        Update(attributes);
+        EXPECT_EQ(Checked(), checked) << attributes;
+    }
+    EXPECT_THAT(TakeEdits(), IsEmpty());
+}
+
+TEST_F(Option, OnlyANewSelectionIsSentAndOtherGroupsKeepTheirs)
+{
+    Add(3);
+    Add(2).MoveTo(0, 100);
+    Click(Button(0));
+    SetFocus(Button(1));
+    EXPECT_THAT(TakeEdits(), IsEmpty());
+
+    ui.model.rejection = L"Locked";
+    Click(Button(2));
+    EXPECT_THAT(TakeEdits(), ElementsAre(Edit{eOptionSet, L"7", L"2"}));
+    EXPECT_EQ(Checked(), "--xx-");
+    EXPECT_EQ(State(), ControlStateError);
+    ExpectToSurviveClosingIn([&] { Click(Button(1)); });
+}
+
+TEST_F(Option, ReadOnlyModeDisablesItAndMovesTheFocusAway)
+{
+    const CFdtOptionControl& control = Add(2);
+    SetFocus(Button(0));
+    ui.SetEditable(false);
+    EXPECT_FALSE(control.IsAnyButtonEnabled());
+    EXPECT_TRUE(IsWindowEnabled(GetFocus()));
+    ui.SetEditable(true);
+    EXPECT_EQ(Enabled(), "xx");
+}
+
+TEST_F(Option, FillsOneLineAfterTheOther)
+{
+    struct Case
+    {
+        bool horizontal;
+        std::uint32_t itemsPerLine;
+        POINT sixth;
+        SIZE size;
+    };
+    for (const Case& layout : {Case{false, UINT32_MAX, {186, 130}, {331, 180}}, Case{false, 3, {296, 52}, {551, 76}},
+                               Case{true, 3, {406, 26}, {501, 76}}})
+    {
+        CFdtOptionControl& control = Add(7, layout.horizontal, layout.itemsPerLine);
+        EXPECT_EQ(Bounds(Button(5)), RectAt(layout.sixth.x, layout.sixth.y, 25, 16));
+        EXPECT_EQ(control.GetSize(), layout.size);
+        EXPECT_EQ(GetWindow(Button(0), GW_HWNDNEXT), Button(1));
+        control.Destroy();
+    }
+    EXPECT_THROW(AddEmpty().SetLayout(true, 0), std::invalid_argument);
+}
+
+TEST_F(Option, AttachesToExistingButtonsAndTakesTheirSelection)
+{
+    CChoiceCollection choices;
+    choices.Add(CChoice{L"No window", L"none"});
+    for (const wchar_t* name : {L"Left", L"Right"})
+        choices.Add(CChoice{name, name, HandleToLong(CreateInView(WC_BUTTONW, BS_AUTORADIOBUTTON))});
+    Send(Button(1), BM_SETCHECK, BST_CHECKED);
+
+    CFdtOptionControl& control = AddEmpty();
+    control.AttachWindows(nullptr, nullptr, choices);
+    EXPECT_EQ(control.GetSelectedChoice().GetTag(), L"Right");
+    Click(FindText(ui.ViewWindow(), L"Left"));
+    EXPECT_THAT(TakeEdits(), ElementsAre(Edit{eOptionSet, L"7", L"Left"}));
+    Update(L"");
+    EXPECT_EQ(Checked(), "x-");
+}
+
+} // namespace
+} // namespace zelvan::test
