@@ -4,64 +4,50 @@
 
 #include <pthread.h>
 
-#include <bitset>
-
+// The runtime has these two, but no header declares them.
 namespace __gnu_cxx
 {
 void __freeres() noexcept;
 } // namespace __gnu_cxx
+extern "C" void* __pth_gpointer_locked(pthread_t thread);
 
 using zelvan::ThisComModule;
 
 namespace
 {
 
-// The C++ runtime, which is linked into the DLL, never expects to be unloaded. At each load it sets aside 70 KB for
-// exceptions, and takes one of the process's thread-local slots; when those run out, it ends the process.
-class RuntimeCleanup
-{
-public:
-    // The runtime does not tell which slot is its own, but fills it when it first meets a thread.
-    RuntimeCleanup()
-    {
-        const Slots before = FilledSlots();
-        pthread_self();
-        const Slots added = FilledSlots() & ~before;
-        for (DWORD slot = 0; added.count() == 1 && !m_runtimeSlot; ++slot)
-        {
-            if (added[slot])
-                m_runtimeSlot = slot;
-        }
-    }
+// The other threads are gone then, perhaps with a lock of the runtime in their hands.
+constinit bool g_processIsEnding = false;
 
+// The C++ runtime, which is linked into the DLL, never expects to be unloaded. At each load it sets aside memory for
+// exceptions, and takes one of the process's thread-local slots; when those run out, it ends the process.
+struct RuntimeCleanup
+{
     ~RuntimeCleanup()
     {
+        if (g_processIsEnding)
+            return;
         __gnu_cxx::__freeres();
-        if (m_runtimeSlot)
-            TlsFree(*m_runtimeSlot);
+
+        // Its slot is the one that holds its record of this thread.
+        constexpr DWORD slotCount = TLS_MINIMUM_AVAILABLE + 1024;
+        const void* record = __pth_gpointer_locked(pthread_self());
+        for (DWORD slot = 0; record && slot < slotCount; ++slot)
+        {
+            if (TlsGetValue(slot) == record)
+                TlsFree(slot);
+        }
     }
-
-private:
-    using Slots = std::bitset<TLS_MINIMUM_AVAILABLE + 1024>;
-
-    static Slots FilledSlots()
-    {
-        Slots filled;
-        for (DWORD slot = 0; slot < filled.size(); ++slot)
-            filled[slot] = TlsGetValue(slot) != nullptr;
-        return filled;
-    }
-
-    std::optional<DWORD> m_runtimeSlot;
 };
 
-// Built before every other static object and destroyed after them.
-__attribute__((init_priority(101))) const RuntimeCleanup g_runtimeCleanup;
+// Destroyed after every other static object.
+__attribute__((init_priority(101))) RuntimeCleanup g_runtimeCleanup;
 
 } // namespace
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, void* reserved)
 {
+    g_processIsEnding = reason == DLL_PROCESS_DETACH && reserved;
     return ThisComModule().OnLoaderEvent(module, reason, reserved);
 }
 
