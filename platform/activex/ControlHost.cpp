@@ -19,7 +19,7 @@ void ControlHost::CreateControl(std::wstring_view progId)
 void ControlHost::AttachControl(const ComPtr<IUnknown>& control)
 {
     CloseControl();
-    const auto site = MakeComObject<ControlSite>(Hwnd());
+    const auto site = MakeComObject<ContainerSite>(Hwnd());
     m_site = site;
     try
     {
@@ -34,7 +34,7 @@ void ControlHost::AttachControl(const ComPtr<IUnknown>& control)
 
 void ControlHost::CloseControl() noexcept
 {
-    if (const ComPtr<ControlSite> site = std::exchange(m_site, nullptr))
+    if (const ComPtr<ContainerSite> site = std::exchange(m_site, nullptr))
         site->Close();
 }
 

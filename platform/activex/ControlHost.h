@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/activex/ControlSite.h"
+#include "platform/activex/ContainerSite.h"
 #include "platform/win/Window.h"
 
 namespace zelvan
@@ -27,7 +27,7 @@ protected:
     MessageResult OnMessage(const Message& message) override;
 
 private:
-    ComPtr<ControlSite> m_site;
+    ComPtr<ContainerSite> m_site;
 };
 
 } // namespace zelvan

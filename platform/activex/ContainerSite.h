@@ -8,10 +8,10 @@ namespace zelvan
 {
 
 // The container as one ActiveX control sees it. The control fills the client area of the host window.
-class ControlSite : public ComObject<IOleClientSite, IOleInPlaceSite, IOleControlSite, IDispatch>
+class ContainerSite : public ComObject<IOleClientSite, IOleInPlaceSite, IOleControlSite, IDispatch>
 {
 public:
-    explicit ControlSite(HWND host) : m_host{host} {}
+    explicit ContainerSite(HWND host) : m_host{host} {}
 
     // Initialises the control and activates it in place. Site and control hold each other until Close, which is also
     // due after a ComError from here.

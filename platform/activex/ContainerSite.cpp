@@ -1,4 +1,4 @@
-#include "platform/activex/ControlSite.h"
+#include "platform/activex/ContainerSite.h"
 
 #include "platform/activex/Himetric.h"
 #include "platform/com/OutParameter.h"
@@ -43,7 +43,7 @@ private:
 
 } // namespace
 
-void ControlSite::Embed(const ComPtr<IUnknown>& control)
+void ContainerSite::Embed(const ComPtr<IUnknown>& control)
 {
     const auto object = control.Query<IOleObject>();
     m_control = object;
@@ -64,7 +64,7 @@ void ControlSite::Embed(const ComPtr<IUnknown>& control)
     PlaceControl();
 }
 
-void ControlSite::Close() noexcept
+void ContainerSite::Close() noexcept
 {
     if (const ComPtr<IOleObject> control = std::exchange(m_control, nullptr))
     {
@@ -74,7 +74,7 @@ void ControlSite::Close() noexcept
     m_host = nullptr;
 }
 
-void ControlSite::FitControl()
+void ContainerSite::FitControl()
 {
     SIZE extent = PixelsToHimetric(SizeOf(ClientRect(m_host)));
     if (const ComPtr<IOleObject> control = m_control)
@@ -82,19 +82,19 @@ void ControlSite::FitControl()
     PlaceControl();
 }
 
-void ControlSite::FocusControl()
+void ContainerSite::FocusControl()
 {
     DoVerb(OLEIVERB_UIACTIVATE);
 }
 
-HRESULT ControlSite::DoVerb(LONG verb)
+HRESULT ContainerSite::DoVerb(LONG verb)
 {
     const RECT area = ClientRect(m_host);
     const ComPtr<IOleObject> control = m_control;
     return control ? control->DoVerb(verb, nullptr, this, 0, m_host, &area) : E_UNEXPECTED;
 }
 
-void ControlSite::PlaceControl()
+void ContainerSite::PlaceControl()
 {
     const RECT area = ClientRect(m_host);
     const auto inPlace = m_control.TryQuery<IOleInPlaceObject>();
@@ -102,22 +102,22 @@ void ControlSite::PlaceControl()
         inPlace->SetObjectRects(&area, &area);
 }
 
-STDMETHODIMP ControlSite::GetMoniker(DWORD, DWORD, IMoniker** moniker) noexcept
+STDMETHODIMP ContainerSite::GetMoniker(DWORD, DWORD, IMoniker** moniker) noexcept
 {
     return Refuse(moniker, E_NOTIMPL);
 }
 
-STDMETHODIMP ControlSite::GetContainer(IOleContainer** container) noexcept
+STDMETHODIMP ContainerSite::GetContainer(IOleContainer** container) noexcept
 {
     return Refuse(container, E_NOINTERFACE);
 }
 
-STDMETHODIMP ControlSite::GetWindow(HWND* window) noexcept
+STDMETHODIMP ContainerSite::GetWindow(HWND* window) noexcept
 {
     return m_host ? Answer(window, m_host) : Refuse(window, E_FAIL);
 }
 
-STDMETHODIMP ControlSite::GetWindowContext(IOleInPlaceFrame** frame, IOleInPlaceUIWindow** document, RECT* position,
+STDMETHODIMP ContainerSite::GetWindowContext(IOleInPlaceFrame** frame, IOleInPlaceUIWindow** document, RECT* position,
                                            RECT* clip, OLEINPLACEFRAMEINFO* frameInfo) noexcept
 {
     if (!frame || !document || !position || !clip || !frameInfo)
@@ -132,27 +132,27 @@ STDMETHODIMP ControlSite::GetWindowContext(IOleInPlaceFrame** frame, IOleInPlace
 }
 
 // The host window decides the size, whatever the control asks for.
-STDMETHODIMP ControlSite::OnPosRectChange(const RECT*) noexcept
+STDMETHODIMP ContainerSite::OnPosRectChange(const RECT*) noexcept
 {
     return ComBoundary([&] { PlaceControl(); });
 }
 
-STDMETHODIMP ControlSite::GetExtendedControl(IDispatch** control) noexcept
+STDMETHODIMP ContainerSite::GetExtendedControl(IDispatch** control) noexcept
 {
     return Refuse(control, E_NOTIMPL);
 }
 
-STDMETHODIMP ControlSite::GetTypeInfoCount(UINT* count) noexcept
+STDMETHODIMP ContainerSite::GetTypeInfoCount(UINT* count) noexcept
 {
     return Answer(count, 0);
 }
 
-STDMETHODIMP ControlSite::GetTypeInfo(UINT, LCID, ITypeInfo** info) noexcept
+STDMETHODIMP ContainerSite::GetTypeInfo(UINT, LCID, ITypeInfo** info) noexcept
 {
     return Refuse(info, DISP_E_BADINDEX);
 }
 
-STDMETHODIMP ControlSite::Invoke(DISPID member, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* result, EXCEPINFO*,
+STDMETHODIMP ContainerSite::Invoke(DISPID member, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* result, EXCEPINFO*,
                                  UINT*) noexcept
 {
     VARIANT value{};
@@ -176,7 +176,7 @@ STDMETHODIMP ControlSite::Invoke(DISPID member, REFIID, LCID, WORD, DISPPARAMS*,
     return Answer(result, value);
 }
 
-void* ControlSite::FindInterface(REFIID id) noexcept
+void* ContainerSite::FindInterface(REFIID id) noexcept
 {
     return ComObject::FindInterface(id == IID_IOleWindow ? IID_IOleInPlaceSite : id);
 }
