@@ -4,8 +4,11 @@
 #include "framework/controls/FdtCustomComboBoxControl.h"
 #include "framework/controls/FdtCustomDialogControl.h"
 #include "framework/controls/FdtDatePickerControl.h"
+#include "framework/controls/FdtFloatBarControl.h"
+#include "framework/controls/FdtLEDControl.h"
 #include "framework/controls/FdtLabelButtonControl.h"
 #include "framework/controls/FdtNumericControl.h"
+#include "framework/controls/FdtStaticControl.h"
 #include "framework/core/util/Conversions.h"
 
 namespace zelvan
@@ -71,12 +74,48 @@ std::unique_ptr<IFdtControl> CreateCustomDialogControl(const XmlNode& element, c
     return control;
 }
 
+std::unique_ptr<IFdtControl> CreateStaticControl(const XmlNode& element, const ControlSite& site)
+{
+    auto control = std::make_unique<CFdtStaticControl>(Factory::ReadControlId(element), site);
+    control->Create();
+    // Its label is its tag too.
+    const std::wstring label = Factory::ReadLabel(element);
+    control->SetLabel(label);
+    control->SetTag(label);
+    Factory::ApplyLocation(*control, element);
+    control->SetHelpContextId(Factory::ReadHelpContextId(element));
+    return control;
+}
+
+std::unique_ptr<IFdtControl> CreateLEDControl(const XmlNode& element, const ControlSite& site)
+{
+    auto control = std::make_unique<CFdtLEDControl>(Factory::ReadControlId(element), site);
+    Factory::CreateDisplay(*control, element);
+    // The element's own bit enumerators are the first rows.
+    control->Update(element);
+    return control;
+}
+
+std::unique_ptr<IFdtControl> CreateFloatBarControl(const XmlNode& element, const ControlSite& site)
+{
+    auto control = std::make_unique<CFdtFloatBarControl>(Factory::ReadControlId(element), site);
+    control->SetDisabledByLayout(!CCustomControlFactory::ReadEnabled(element));
+    control->SetVertical(!CConversions::to_bool(element.Attribute(L"horizontalBar", L"1")));
+    control->Create();
+    Factory::ApplyLabelAndTag(*control, element);
+    Factory::ApplyLocation(*control, element);
+    return control;
+}
+
 const std::initializer_list<ControlKind> CustomControls = {
     {CFdtDatePickerControl::TypeName, CreateDatePickerControl},
     {CFdtNumericControl::TypeName, CreateNumericControl},
     {CFdtCustomComboBoxControl::TypeName, CreateCustomComboBoxControl},
     {CFdtLabelButtonControl::TypeName, CreateLabelButtonControl},
     {CFdtCustomDialogControl::TypeName, CreateCustomDialogControl},
+    {CFdtStaticControl::TypeName, CreateStaticControl},
+    {CFdtLEDControl::TypeName, CreateLEDControl},
+    {CFdtFloatBarControl::TypeName, CreateFloatBarControl},
 };
 
 } // namespace

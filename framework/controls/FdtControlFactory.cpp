@@ -2,9 +2,11 @@
 
 #include "framework/controls/FdtBitEnumeratedControl.h"
 #include "framework/controls/FdtButtonControl.h"
+#include "framework/controls/FdtCaptionControl.h"
 #include "framework/controls/FdtComboBoxControl.h"
 #include "framework/controls/FdtImageControl.h"
 #include "framework/controls/FdtPackedAsciiControl.h"
+#include "framework/controls/FdtStaticTextControl.h"
 #include "framework/controls/FdtTextControl.h"
 #include "framework/core/util/Conversions.h"
 #include "framework/core/util/GlobalUtilities.h"
@@ -106,6 +108,21 @@ std::unique_ptr<IFdtControl> CreateBitEnumeratedControl(const XmlNode& element, 
     return control;
 }
 
+std::unique_ptr<IFdtControl> CreateCaptionControl(const XmlNode& element, const ControlSite& site)
+{
+    auto control = std::make_unique<CFdtCaptionControl>(Factory::ReadControlId(element), site);
+    Factory::CreateDisplay(*control, element);
+    return control;
+}
+
+std::unique_ptr<IFdtControl> CreateStaticTextControl(const XmlNode& element, const ControlSite& site)
+{
+    auto control = std::make_unique<CFdtStaticTextControl>(Factory::ReadControlId(element), site);
+    Factory::ApplyLabelLines(*control, element);
+    Factory::CreateDisplay(*control, element);
+    return control;
+}
+
 const std::initializer_list<ControlKind> StandardControls = {
     {CFdtTextControl::TypeName, CreateTextControl<CFdtTextControl>},
     {CFdtPackedAsciiControl::TypeName, CreateTextControl<CFdtPackedAsciiControl>},
@@ -113,6 +130,8 @@ const std::initializer_list<ControlKind> StandardControls = {
     {CFdtButtonControl::TypeName, CreateButtonControl},
     {CFdtImageControl::TypeName, CreateImageControl},
     {CFdtBitEnumeratedControl::TypeName, CreateBitEnumeratedControl},
+    {CFdtCaptionControl::TypeName, CreateCaptionControl},
+    {CFdtStaticTextControl::TypeName, CreateStaticTextControl},
 };
 
 } // namespace
@@ -310,6 +329,14 @@ void CFdtControlFactory::ApplyButton(CActionButtonControl& control, const XmlNod
     control.SetTag(ReadTag(element));
     // The element's texts, its tooltip and whether it is enabled count just as those of ControlData do.
     control.Update(element);
+    ApplyLocationAndGroup(control, element);
+}
+
+void CFdtControlFactory::CreateDisplay(CFdtControlBase& control, const XmlNode& element)
+{
+    ApplyControlSize(control, element);
+    control.Create();
+    ApplyLabelAndTag(control, element);
     ApplyLocationAndGroup(control, element);
 }
 

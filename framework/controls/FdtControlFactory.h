@@ -76,6 +76,8 @@ public:
     static void ApplyButton(CActionButtonControl& control, const XmlNode& element);
     // All that both kinds of combo box take from their element, but for their size.
     static void CreateComboBox(CFdtComboBoxControl& control, const XmlNode& element);
+    // Creates a control that only displays, with the size, label, tag, location and group that the element gives.
+    static void CreateDisplay(CFdtControlBase& control, const XmlNode& element);
 
 private:
     ControlId m_nextControlId = 20000;

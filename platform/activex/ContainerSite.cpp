@@ -118,7 +118,7 @@ STDMETHODIMP ContainerSite::GetWindow(HWND* window) noexcept
 }
 
 STDMETHODIMP ContainerSite::GetWindowContext(IOleInPlaceFrame** frame, IOleInPlaceUIWindow** document, RECT* position,
-                                           RECT* clip, OLEINPLACEFRAMEINFO* frameInfo) noexcept
+                                             RECT* clip, OLEINPLACEFRAMEINFO* frameInfo) noexcept
 {
     if (!frame || !document || !position || !clip || !frameInfo)
         return E_POINTER;
@@ -153,7 +153,7 @@ STDMETHODIMP ContainerSite::GetTypeInfo(UINT, LCID, ITypeInfo** info) noexcept
 }
 
 STDMETHODIMP ContainerSite::Invoke(DISPID member, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* result, EXCEPINFO*,
-                                 UINT*) noexcept
+                                   UINT*) noexcept
 {
     VARIANT value{};
     switch (member)

@@ -12,10 +12,10 @@ namespace
 
 using namespace testing;
 
-class RecordingSite : public ControlSite
+class RecordingSite : public ContainerSite
 {
 public:
-    using ControlSite::ControlSite;
+    using ContainerSite::ContainerSite;
 
     STDMETHODIMP SaveObject() noexcept override { return Record("Save"); }
     STDMETHODIMP OnInPlaceActivate() noexcept override { return Record("InPlace"); }

@@ -69,7 +69,7 @@ TEST_P(ServerTest, ObjectsFactoriesAndLocksKeepItLoaded)
 TEST_P(ServerTest, ReleasedWithoutCloseItStillShutsDown)
 {
     const TopWindow top;
-    const auto site = MakeComObject<ControlSite>(top.Hwnd());
+    const auto site = MakeComObject<ContainerSite>(top.Hwnd());
     const auto dtm = MakeComObject<standins::StandInDtm>();
     {
         const auto control = Create().Query<IOleObject>();
