@@ -1,0 +1,82 @@
+#pragma once
+
+#include "framework/core/dtm/Dtm.h"
+#include "framework/core/util/Ids.h"
+#include "framework/core/util/XmlNode.h"
+
+#include <optional>
+
+namespace zelvan
+{
+
+class CActionEvent;
+class CControlEvent;
+class CUIEventBase;
+class IUIController;
+class IUIEditModel;
+
+inline constexpr ViewId MethodPageViewId = 999999;
+
+// Runs a DTM method, a dialogue in which the DTM sends pages and gets them back filled in. A page is one document that
+// serves as the layout, the control data and the answer. For as long as the method runs, the rest of the user interface
+// is locked and its rebuilds are held back.
+//
+// The edit model that owns the proxy offers it every notification and every event first.
+class CMethodProxy
+{
+public:
+    void Init(IUIController& controller, const ComPtr<IUnknown>& dtm, IUIEditModel& owner);
+    void SetMethodContext(std::wstring_view context) { m_context = context; }
+
+    // These two do nothing while a method runs. The second is for a method that the DTM has started by itself.
+    void StartMethod(std::wstring_view request);
+    void EnterMethodMode();
+    // For a user interface that is being released: it stays locked.
+    void StopMethod();
+    bool IsMethodRunning() const { return m_state != State::Idle; }
+
+    // These two answer true for what the owner must not handle. The second never throws.
+    bool OnNotify(long id, std::wstring_view text);
+    bool OnUIEvent(CUIEventBase& event);
+
+    // False when no method runs. A page that cannot be built throws, and leaves nothing to edit.
+    bool ShowMethodPage(std::wstring_view page);
+    // Does nothing when the page has no place for the value.
+    void SetPageValue(std::wstring_view tag, std::wstring_view value);
+    bool PageHasButton() const;
+    void EnableOkButton(bool enable);
+    void FocusView(ViewId viewId);
+
+private:
+    enum class State
+    {
+        Idle,
+        Method,
+        PageMode,
+    };
+
+    void Enter(State state);
+    void Leave();
+    void LockAreas(bool lock);
+    void SetUserLevel(std::wstring_view userLevel);
+    void SetPageEditable(bool editable);
+    void OnDtmInfo(std::wstring_view xml);
+    void LoadPage();
+    bool OnEdit(CControlEvent& event, const std::optional<std::wstring>& value);
+    bool OnAction(CActionEvent& event);
+    void ReportFailure(CUIEventBase& event) const;
+
+    IUIController* m_controller = nullptr;
+    IUIEditModel* m_owner = nullptr;
+    DtmMethodCall m_methodCall;
+    std::wstring m_context;
+    State m_state = State::Idle;
+    XmlNode m_page;
+    // The user level that the dialogue needs just now; nothing before its first page.
+    std::optional<std::wstring_view> m_pageUserLevel;
+    ViewId m_savedViewId = 0;
+    std::wstring m_savedUserLevel;
+    std::optional<ENotification> m_deferredRebuild;
+};
+
+} // namespace zelvan
