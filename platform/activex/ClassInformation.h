@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/activex/ControlState.h"
+#include "platform/activex/ActiveXState.h"
 
 namespace zelvan
 {
@@ -9,7 +9,7 @@ namespace zelvan
 class ClassInformation : public IProvideClassInfo2,
                          public ISpecifyPropertyPages,
                          public ISupportErrorInfo,
-                         protected virtual ControlState
+                         protected virtual ActiveXState
 {
 public:
     void* InterfaceFor(REFIID id) noexcept;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/activex/ControlState.h"
+#include "platform/activex/ActiveXState.h"
 #include "platform/activex/InPlaceObject.h"
 
 namespace zelvan
@@ -11,7 +11,7 @@ class OleObject : public IOleObject,
                   public IOleControl,
                   public IQuickActivate,
                   public InPlaceObject,
-                  protected virtual ControlState
+                  protected virtual ActiveXState
 {
 public:
     void* InterfaceFor(REFIID id) noexcept;

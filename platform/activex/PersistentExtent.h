@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/activex/ControlState.h"
+#include "platform/activex/ActiveXState.h"
 
 namespace zelvan
 {
 
 // The part of an ActiveXControl that saves and loads its extent, in a stream or in a storage.
-class PersistentExtent : public IPersistStreamInit, public IPersistStorage, protected virtual ControlState
+class PersistentExtent : public IPersistStreamInit, public IPersistStorage, protected virtual ActiveXState
 {
 public:
     void* InterfaceFor(REFIID id) noexcept;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/activex/ControlState.h"
+#include "platform/activex/ActiveXState.h"
 
 namespace zelvan
 {
 
 // The part of an ActiveXControl that gives a container its picture: drawn into a device context, or as a metafile.
-class ViewObject : public IViewObjectEx, public IDataObject, protected virtual ControlState
+class ViewObject : public IViewObjectEx, public IDataObject, protected virtual ActiveXState
 {
 public:
     void* InterfaceFor(REFIID id) noexcept;

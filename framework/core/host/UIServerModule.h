@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/activex/ControlState.h"
+#include "platform/activex/ActiveXState.h"
 #include "platform/com/ComModule.h"
 #include "platform/com/ComObject.h"
 

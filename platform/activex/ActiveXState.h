@@ -22,10 +22,10 @@ struct ControlClass
 };
 
 // What the parts of an ActiveXControl share.
-class ControlState
+class ActiveXState
 {
 protected:
-    ~ControlState() = default;
+    ~ActiveXState() = default;
 
     // The control's picture, for a container that prints it or shows it without activating it.
     virtual void DrawContent(HDC dc, const RECT& bounds);
@@ -40,7 +40,7 @@ protected:
     bool m_isDirty = false;
 };
 
-inline void ControlState::DrawContent(HDC dc, const RECT& bounds)
+inline void ActiveXState::DrawContent(HDC dc, const RECT& bounds)
 {
     FillRect(dc, &bounds, GetSysColorBrush(COLOR_BTNFACE));
     FrameRect(dc, &bounds, GetSysColorBrush(COLOR_BTNSHADOW));
