@@ -227,11 +227,12 @@ bool CMethodProxy::OnEdit(CControlEvent& event, const std::optional<std::wstring
     if (event.GetViewId() != MethodPageViewId)
         return false;
     if (value && !IgnoreFailure([&] { SetPageValue(event.GetTag(), *value); }))
-        ReportFailure(event);
+        IgnoreFailure(
+            [&] { event.SetError(m_controller->GetTextResource()->GetTextById(ETextId::UnknownValidationError)); });
     return true;
 }
 
-bool CMethodProxy::OnAction(CActionEvent& event)
+bool CMethodProxy::OnAction(const CActionEvent& event)
 {
     if (!IsMethodRunning() || std::ranges::count(ActionsOfTheOwner, event.GetActionId()) > 0)
         return false;
@@ -241,21 +242,10 @@ bool CMethodProxy::OnAction(CActionEvent& event)
         CGlobalUtilities::SetXPathValue(m_page, L"//@clicked", event.GetParameter());
         m_methodCall.SendMethodPage(m_page.Xml());
     });
+    // No next page will come to unlock this one.
     if (!sent)
-    {
-        // No next page will come to unlock this one.
         IgnoreFailure([this] { SetPageEditable(true); });
-        ReportFailure(event);
-    }
     return true;
-}
-
-void CMethodProxy::ReportFailure(CUIEventBase& event) const
-{
-    IgnoreFailure([&] {
-        const ITextResource* texts = m_controller->GetTextResource();
-        event.SetError(texts ? texts->GetTextById(ETextId::UnknownValidationError) : L"");
-    });
 }
 
 void CMethodProxy::SetPageValue(std::wstring_view tag, std::wstring_view value)

@@ -63,8 +63,7 @@ private:
     void OnDtmInfo(std::wstring_view xml);
     void LoadPage();
     bool OnEdit(CControlEvent& event, const std::optional<std::wstring>& value);
-    bool OnAction(CActionEvent& event);
-    void ReportFailure(CUIEventBase& event) const;
+    bool OnAction(const CActionEvent& event);
 
     IUIController* m_controller = nullptr;
     IUIEditModel* m_owner = nullptr;
