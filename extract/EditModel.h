@@ -1,12 +1,38 @@
 #pragma once
 
-#include "framework/core/host/EditModelBase.h"
+#include "framework/core/host/DirectModeEditModel.h"
 
 namespace zelvan::extract
 {
 
-class CEditModel : public CEditModelBase
+// Builds the user interface around the two pages, which do the work on the datalogger themselves.
+class CEditModel final : public CDirectModeEditModel
 {
+public:
+    void Start() override;
+    void Rebuild() override { BuildUserInterface(); }
+    void UpdateUI(long id, std::wstring_view text) override;
+    // Cancels a running upload, and always agrees.
+    bool CanClose() override;
+
+    bool OnAction(CActionEvent& event) override;
+    bool OnViewActivated(CViewActivatedEvent& event) override;
+
+private:
+    bool IsOnlineState(std::wstring_view state) const override;
+
+    void BuildUserInterface();
+    void CreatePages();
+    void ShowStartPage() const;
+    void Close();
+
+    // The controller owns the pages. Null before the first build and once the control's window is gone.
+    template <class Page>
+    Page* FindPage(ViewId viewId) const;
+    template <class Page>
+    void CreatePage(ViewId viewId);
+
+    DtmUIRequests m_requests;
 };
 
 } // namespace zelvan::extract

@@ -1,5 +1,6 @@
 #include "extract/UICtrl.h"
 
+#include "extract/Ids.h"
 #include "framework/core/api/PrivateMessages.h"
 #include "framework/core/dtm/FunctionCall.h"
 #include "framework/core/util/Conversions.h"
@@ -9,8 +10,6 @@ namespace zelvan::extract
 {
 namespace
 {
-
-constexpr int UploadFunctionId = 1002;
 
 // A call without a readable function id counts as the upload.
 std::wstring_view ChooseUIName(std::wstring_view functionCall)
