@@ -1,7 +1,7 @@
 // The container, with the stand-in LED as its control.
 #include "contracts/LedInterface.h"
 #include "platform/activex/ControlHost.h"
-#include "tests/support/Desktop.h"
+#include "tests/support/HostedUI.h"
 #include "tests/support/Servers.h"
 
 #include <gmock/gmock.h>
@@ -63,6 +63,22 @@ TEST_F(ControlHostTest, StaysEmptyWithoutAControl)
     EXPECT_FALSE(host->Control());
     SetBounds(host->Hwnd(), RectAt(0, 0, 60, 40));
     EXPECT_THAT(FindWindows(host->Hwnd()), testing::IsEmpty());
+}
+
+// Here and not with the other controls, because only this program may unregister a server.
+TEST(UnregisteredLed, LeavesNoWindowsAndTheRestOfTheViewWorks)
+{
+    UnregisterServer(LedServer);
+    HostedUI ui;
+    const std::wstring bit = L"<BitEnumerator value='1' label='Too hot'/>";
+    ui.ShowControls(L"<FdtLEDControl tag='6' label='Alarms'>" + bit + L"</FdtLEDControl><FdtTextControl tag='7'/>");
+    const std::vector<HWND> windows = FindWindows(ui.ViewWindow());
+
+    ui.Apply(L"<ControlData tag='6' value='1'>" + bit + L"</ControlData><ControlData tag='7' value='40'/>");
+    EXPECT_EQ(FindWindows(ui.ViewWindow()), windows);
+    EXPECT_TRUE(FindText(ui.ViewWindow(), L"Alarms"));
+    EXPECT_FALSE(FindText(ui.ViewWindow(), L"Too hot"));
+    EXPECT_EQ(GetText(ui.Find(WC_EDITW)), L"40");
 }
 
 } // namespace

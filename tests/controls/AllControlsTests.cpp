@@ -1,0 +1,246 @@
+// What the controls have in common, checked for each of them. The item for a hosted dialog has no windows of its own,
+// and so shares none of this.
+#include "framework/controls/FdtBarControl.h"
+#include "framework/controls/FdtControlFactory.h"
+#include "framework/controls/FdtIPAddressControl.h"
+#include "framework/controls/FdtOptionControl.h"
+#include "framework/core/services/SharedIcons.h"
+#include "framework/core/views/ApplicationViewBase.h"
+#include "tests/controls/InputFixture.h"
+#include "tests/support/GdiObjects.h"
+#include "tests/support/Servers.h"
+
+namespace zelvan::test
+{
+namespace
+{
+
+// What a kind of control takes from its data.
+enum Trait
+{
+    // Not available, and an error.
+    States = 1,
+    Refreshing = 2,
+    Modified = 4,
+    Visible = 8,
+    AllStates = States | Refreshing | Modified,
+};
+
+struct Kind
+{
+    std::wstring name;
+    SIZE size;
+    int traits = 0;
+    // Those that the layout element and all data need for a valid, visible control.
+    std::wstring attributes;
+    std::wstring children;
+    std::wstring errorAttribute = L"semanticError";
+};
+
+const std::wstring Choices = L"<Choice tag='1' caption='Open'/><Choice tag='2' caption='Closed'/>";
+// Without labels, whose width depends on the fonts.
+const std::wstring Bits = L"<BitEnumerator value='1'/><BitEnumerator value='2'/>";
+
+const Kind Kinds[] = {
+    {L"FdtStaticControl", {400, 20}},
+    {L"FdtCaptionControl", {400, 20}},
+    {L"FdtStaticTextControl", {400, 24}},
+    {L"FdtTextControl", {386, 32}, AllStates | Visible, L"value='Valve 1'"},
+    {L"FdtPackedAsciiControl", {386, 32}, AllStates | Visible, L"value='V1'"},
+    {L"FdtNumericControl", {386, 32}, AllStates | Visible, L"value='40'"},
+    {L"FdtComboBoxControl", {416, 32}, AllStates | Visible, L"value='1'", Choices},
+    {L"FdtCustomComboBoxControl", {416, 32}, AllStates | Visible, L"value='1'", Choices},
+    {L"FdtDatePickerControl", {336, 32}, States | Modified},
+    {L"FdtIPAddressControl", {336, 32}, AllStates | Visible, L"value='10.0.0.1'"},
+    {L"FdtBitEnumeratedControl", {211, 42}, AllStates, L"value='1'", Bits, L"inconsistentFlag"},
+    {L"FdtOptionControl", {331, 50}, States | Modified},
+    {L"FdtButtonControl", {180, 24}},
+    {L"FdtLabelButtonControl", {336, 32}, 0, L"buttonText='Start'"},
+    {L"FdtImageControl", {40, 30}, 0, L"resourceId='7' width='40' height='30'"},
+    {L"FdtLEDControl", {211, 45}, States | Refreshing, L"value='1'", Bits, L"inconsistentFlag"},
+    {L"FdtFloatBarControl", {346, 90}, States | Refreshing | Visible, L"min='0' max='200' value='50'"},
+    {L"FdtBarControl", {150, 150}, 0, L"value='50'"},
+};
+
+XmlNode Element(const Kind& kind, const std::wstring& name, const std::wstring& attributes)
+{
+    const std::wstring xml =
+        L"<" + name + L" " + kind.attributes + L" " + attributes + L">" + kind.children + L"</" + name + L">";
+    return XmlNode::Parse(xml).Child(name);
+}
+
+class AllControls : public InputFixture
+{
+protected:
+    AllControls()
+    {
+        RegisterServer(LedServer);
+        ui.ShowControls(L"");
+    }
+
+    std::unique_ptr<IFdtControl> Make(const Kind& kind, const std::wstring& attributes = {})
+    {
+        const ControlSite site{ui.View(), &ui.controller, true};
+        CFdtControlFactory& factory = CFdtControlFactory::GetInstance();
+        if (auto made = factory.CreateControl(Element(kind, kind.name, attributes), site, &ui.control->customControls))
+            return made;
+
+        // No layout element makes the rest.
+        std::unique_ptr<IFdtControl> control;
+        if (kind.name == L"FdtBarControl")
+            control = std::make_unique<CFdtBarControl>(factory.NextControlId(), site);
+        else if (kind.name == L"FdtIPAddressControl")
+            control = std::make_unique<CFdtIPAddressControl>(factory.NextControlId(), site);
+        else
+        {
+            auto option = std::make_unique<CFdtOptionControl>(factory.NextControlId(), site);
+            option->SetChoices(CFdtControlFactory::ReadChoices(Element({.children = Choices}, L"Choices", L"")));
+            control = std::move(option);
+        }
+        control->Create();
+        return control;
+    }
+
+    // The check gets each control in turn, alone in the view.
+    void ForEachKind(const std::function<void(const Kind&, CFdtControlBase&)>& check)
+    {
+        for (const Kind& kind : Kinds)
+        {
+            SCOPED_TRACE(testing::PrintToString(kind.name));
+            const auto control = Make(kind);
+            check(kind, dynamic_cast<CFdtControlBase&>(*control));
+        }
+    }
+
+    static void Feed(IFdtControl& control, const Kind& kind, const std::wstring& attributes = {})
+    {
+        control.Update(Element(kind, L"ControlData", attributes));
+    }
+
+    // The children of the view, without their own children.
+    std::vector<HWND> Parts() const
+    {
+        std::vector<HWND> parts = FindWindows(ui.ViewWindow());
+        std::erase_if(parts, [this](HWND part) { return GetParent(part) != ui.ViewWindow(); });
+        return parts;
+    }
+
+    HWND StateIcon() const
+    {
+        for (const HWND window : FindWindows(ui.ViewWindow(), WC_STATICW))
+        {
+            if ((GetWindowLongW(window, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+                return window;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(AllControls, HaveTheirNameAndSizeAndMoveAsOne)
+{
+    ForEachKind([this](const Kind& kind, CFdtControlBase& control) {
+        EXPECT_EQ(control.GetTypeName(), kind.name);
+        EXPECT_EQ(control.GetPosition(), (POINT{0, 0}));
+        std::vector<RECT> expected;
+        for (const HWND part : Parts())
+            OffsetRect(&expected.emplace_back(Bounds(part)), 30, 70);
+
+        control.MoveTo(5, 5);
+        control.MoveTo(30, 70);
+        EXPECT_EQ(control.GetPosition(), (POINT{30, 70}));
+        EXPECT_EQ(control.GetSize(), kind.size);
+        std::vector<RECT> moved;
+        for (const HWND part : Parts())
+        {
+            RECT shared;
+            const RECT bounds = Bounds(part);
+            for (const RECT& other : moved)
+                EXPECT_FALSE(IntersectRect(&shared, &bounds, &other)) << testing::PrintToString(shared);
+            moved.push_back(bounds);
+        }
+        EXPECT_EQ(moved, expected);
+    });
+}
+
+TEST_F(AllControls, HideAsAWholeOrNotAtAll)
+{
+    ForEachKind([this](const Kind& kind, CFdtControlBase& control) {
+        const auto shown = [this] { return std::ranges::count_if(Parts(), IsWindowVisible); };
+        Feed(control, kind, L"visible='0'");
+        EXPECT_EQ(shown(), kind.traits & Visible ? 0 : std::ssize(Parts()));
+        Feed(control, kind);
+        EXPECT_EQ(shown(), std::ssize(Parts()));
+    });
+}
+
+TEST_F(AllControls, ShowTheFirstOfTheirStatesThatApplies)
+{
+    ui.dtm->texts = {{L"UI_TEXT_28", L"Gone"}, {L"UI_TEXT_29", L"Reading"}, {L"UI_TEXT_30", L"Changed"}};
+    ForEachKind([this](const Kind& kind, CFdtControlBase& control) {
+        // From the lowest rank up; each step adds its attribute to those before.
+        const struct
+        {
+            std::wstring attribute;
+            Trait trait;
+            ControlState state;
+            int icon;
+            std::wstring tooltip;
+        } steps[] = {{L"", States, ControlStateNormal, ICON_NORMAL, L""},
+                     {L"modified='1'", Modified, ControlStateModified, ICON_MODIFIED, L"Changed"},
+                     {kind.errorAttribute + L"='Wrong'", States, ControlStateError, ICON_ERROR, L"Wrong"},
+                     {L"refreshing='1'", Refreshing, ControlStateRefreshing, ICON_REFRESHING, L"Reading"},
+                     {L"available='0'", States, ControlStateNotAvailable, ICON_NOT_AVAILABLE, L"Gone"}};
+        const auto expectShown = [&](const auto& step) {
+            EXPECT_EQ(control.GetState(), step.state);
+            if (kind.traits & States)
+            {
+                EXPECT_EQ(reinterpret_cast<HICON>(Send(StateIcon(), STM_GETICON)), CSharedIcons::GetIcon(step.icon));
+                EXPECT_EQ(TooltipOf(StateIcon()), step.tooltip);
+            }
+        };
+
+        std::wstring attributes;
+        const auto* expected = steps;
+        for (const auto& step : steps)
+        {
+            Feed(control, kind, attributes += L" " + step.attribute);
+            if (kind.traits & step.trait)
+                expected = &step;
+            expectShown(*expected);
+        }
+        Feed(control, kind, L"modified='true' refreshing='true' available='false'");
+        expectShown(steps[0]);
+    });
+    EXPECT_THAT(ui.model.edits, IsEmpty());
+}
+
+TEST_F(AllControls, KeepTheirWindowsWhenRefreshedAndLeaveNothingBehind)
+{
+    const auto liveOnce = [this] {
+        ForEachKind([this](const Kind& kind, CFdtControlBase& control) {
+            Feed(control, kind);
+            const std::vector<HWND> windows = FindWindows(ui.ViewWindow());
+            Feed(control, kind);
+            PumpMessages();
+            EXPECT_EQ(FindWindows(ui.ViewWindow()), windows);
+
+            control.Destroy();
+            EXPECT_THAT(Parts(), IsEmpty());
+            EXPECT_EQ(control.GetSize(), (SIZE{0, 0}));
+            EXPECT_EQ(control.GetPosition(), (POINT{0, 0}));
+        });
+    };
+    // The system keeps some objects from their first use on.
+    liveOnce();
+    // Wine's own address window loses one each time.
+    const int beforeAddress = CountGdiObjects();
+    DestroyWindow(CreateChild({.parent = ui.ViewWindow(), .className = WC_IPADDRESSW}));
+    const int objects = CountGdiObjects();
+    const int lostBySystem = objects - beforeAddress;
+
+    liveOnce();
+    EXPECT_EQ(CountGdiObjects(), objects + lostBySystem);
+}
+
+} // namespace
+} // namespace zelvan::test
