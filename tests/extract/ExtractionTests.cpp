@@ -1,0 +1,266 @@
+// Uploading and resetting the datalogger.
+#include "tests/extract/ExtractUI.h"
+
+namespace zelvan::test
+{
+namespace
+{
+
+using namespace testing;
+
+class Extraction : public TestWithParam<Container>
+{
+protected:
+    ExtractUI ui{GetParam()};
+    standins::StandInDtm& dtm = *ui.dtm.Get();
+};
+
+INSTANTIATE_TEST_SUITE_P(Containers, Extraction, Values(Container::Ours, Container::Wine),
+                         [](const auto& info) { return info.param == Container::Ours ? "Ours" : "Wine"; });
+
+TEST_P(Extraction, UploadRunsToSuccessFailureOrCancellation)
+{
+    ASSERT_TRUE(ui.Start(UploadFunction));
+    EXPECT_EQ(dtm.CallsOf("RegisterUI").at(0).arguments.at(0), L"ZelvanLogExtract.UICtrl.Upload");
+    EXPECT_TRUE(ui.Shows(IDC_EXTRACT_PATH));
+    EXPECT_FALSE(ui.Shows(IDC_VIEW_PATH));
+    EXPECT_EQ(ui.EnabledButtons(), "Browse Reset");
+    EXPECT_EQ(ui.Status(), L"");
+
+    ui.Upload();
+    EXPECT_THAT(dtm.Log({"StartUpload"}), ElementsAre(L"StartUpload(C:\\logs\\valve.dfg)"));
+    EXPECT_EQ(ui.Status(), L"DLE_UPLOAD_STATUS_IN_PROGRESS");
+    EXPECT_EQ(ui.EnabledButtons(), "Cancel");
+    EXPECT_EQ(GetFocus(), ui.Item(IDC_EXTRACT_PATH));
+    dtm.Notify(NOTIFY_UPLOAD_PROGRESS, L"127");
+    EXPECT_EQ(dtm.Notify(NOTIFY_UPLOAD_PROGRESS, L"half"), E_FAIL);
+    EXPECT_EQ(ui.Progress(), 127);
+    dtm.Notify(NOTIFY_UPLOAD_SUCCEEDED, L"C:\\written.dfg");
+    EXPECT_EQ(ui.Status(), L"DLE_UPLOAD_STATUS_SUCEESS");
+    EXPECT_EQ(ui.Progress(), 254);
+    EXPECT_EQ(ui.EnabledButtons(), "Browse Upload Reset");
+    EXPECT_EQ(ui.Text(IDC_VIEW_PATH), L"C:\\written.dfg");
+
+    ui.Upload();
+    dtm.Notify(NOTIFY_UPLOAD_FAILED);
+    EXPECT_EQ(ui.Status(), L"DLE_UPLOAD_STATUS_FAILED");
+    EXPECT_EQ(ui.Progress(), 0);
+    EXPECT_EQ(ui.EnabledButtons(), "Browse Upload Reset");
+
+    ui.Upload();
+    dtm.Fail("CancelUpload");
+    Click(ui.Item(IDC_EXTRACT_CANCEL));
+    EXPECT_EQ(ui.Status(), L"DLE_UPLOAD_STATUS_CANCEL_FAILED");
+    dtm.Restore();
+    Click(ui.Item(IDC_EXTRACT_CANCEL));
+    EXPECT_EQ(ui.Status(), L"DLE_UPLOAD_STATUS_CANCEL_IN_PROGRESS");
+    EXPECT_EQ(ui.EnabledButtons(), "Cancel");
+    dtm.Notify(NOTIFY_UPLOAD_CANCELLED);
+    EXPECT_EQ(ui.Status(), L"DLE_UPLOAD_STATUS_CANCELLED");
+
+    dtm.answers.startUpload = [](const std::wstring&) { return false; };
+    ui.Upload();
+    EXPECT_EQ(ui.Status(), L"DLE_UPLOAD_STATUS_FAILED");
+    EXPECT_EQ(ui.EnabledButtons(), "Browse Upload Reset");
+
+    const size_t cancellations = dtm.Count("CancelUpload");
+    EXPECT_TRUE(ui.Close());
+    EXPECT_EQ(dtm.Count("CancelUpload"), cancellations) << "no upload was running";
+}
+
+TEST_P(Extraction, ResetRunsToSuccessOrFailure)
+{
+    ASSERT_TRUE(ui.Start(UploadFunction));
+    for (const auto& [end, status] : {std::pair{NOTIFY_RESET_FAILED, L"DLE_RESET_STATUS_FAILED"},
+                                      std::pair{NOTIFY_RESET_SUCCEEDED, L"DLE_RESET_STATUS_SUCEESS"}})
+    {
+        Click(ui.Item(IDC_EXTRACT_RESET));
+        EXPECT_EQ(ui.Status(), L"DLE_RESET_STATUS_IN_PROGRESS");
+        EXPECT_EQ(ui.EnabledButtons(), "");
+        dtm.Notify(end);
+        EXPECT_EQ(ui.Status(), status);
+        EXPECT_EQ(ui.EnabledButtons(), "Browse Reset");
+    }
+    EXPECT_EQ(dtm.Count("ResetDatalogger"), 2u);
+}
+
+TEST_P(Extraction, ButtonsFollowStateUserLevelAndPrivateDialogs)
+{
+    dtm.info = L"<DTMInfo state='Offline' userLevel='maintenance' isPrivateDialogEnabled='1'/>";
+    ASSERT_TRUE(ui.Start(UploadFunction));
+    EXPECT_EQ(ui.EnabledButtons(), "");
+
+    const std::pair<std::wstring, std::string> steps[] = {
+        {L"state='GoingOnline'", "Browse Reset"},      {L"state='online'", ""},
+        {L"state='CommunicationSet'", "Browse Reset"}, {L"userLevel='observer'", ""},
+        {L"userLevel='operator'", "Browse Reset"},     {L"state='GoingOffline' isPrivateDialogEnabled='0'", "Reset"},
+    };
+    for (const auto& [attributes, buttons] : steps)
+    {
+        ui.Inform(attributes);
+        EXPECT_EQ(ui.EnabledButtons(), buttons) << PrintToString(attributes);
+    }
+}
+
+TEST_P(Extraction, LanguageChangeRenewsTheTextsAndKeepsTheUploadGoing)
+{
+    ASSERT_TRUE(ui.Start(UploadFunction));
+    const HWND upload = ui.Item(IDC_EXTRACT_UPLOAD);
+    ui.Upload();
+    dtm.uploadRunning = true;
+
+    dtm.answers.getText = [](const std::wstring& key) { return L"de:" + key; };
+    ui.Inform(L"languageChanged='1'");
+    EXPECT_FALSE(ui.CloseButton());
+    for (const std::wstring key : {L"BUTTON_LABEL_CLOSE", L"DLE_FILE_LABEL", L"DLE_BROWSE_BUTTON", L"DLE_UPLOAD_BUTTON",
+                                   L"DLE_CANCEL_BUTTON", L"DLE_RESET_BUTTON"})
+        EXPECT_TRUE(FindText(ui.ControlWindow(), L"de:" + key)) << PrintToString(key);
+    EXPECT_EQ(FindText(ui.ControlWindow(), L"de:DLE_UPLOAD_BUTTON"), upload);
+    EXPECT_EQ(ui.EnabledButtons(), "Cancel");
+
+    dtm.Notify(NOTIFY_UPLOAD_SUCCEEDED, ExtractUI::Path);
+    EXPECT_EQ(ui.EnabledButtons(), "Browse Reset");
+}
+
+TEST_P(Extraction, WithoutTheDataloggerInterfaceEverythingFails)
+{
+    dtm.Withhold<IDataloggerAccess>();
+    ASSERT_TRUE(ui.Start(UploadFunction));
+    ui.Upload();
+    EXPECT_EQ(ui.Status(), L"DLE_UPLOAD_STATUS_FAILED");
+    Click(ui.Item(IDC_EXTRACT_RESET));
+    EXPECT_EQ(ui.Status(), L"DLE_RESET_STATUS_FAILED");
+    EXPECT_EQ(ui.EnabledButtons(), "Browse Upload Reset");
+
+    SetText(ui.Item(IDC_VIEW_PATH), ExtractUI::Path);
+    ui.ShowFileView();
+    EXPECT_EQ(ui.Text(IDC_VIEW_TEXT), L"DLV_FAIL_TO_DISPLAY_FILE");
+}
+
+TEST_P(Extraction, CloseCancelsTheUploadAndLetsTheDllGo)
+{
+    ASSERT_TRUE(ui.Start(UploadFunction));
+    ui.Upload();
+    const HWND close = ui.CloseButton();
+    EXPECT_GT(ScreenRect(close).left, ScreenRect(ui.Item(IDC_EXTRACT_RESET)).left);
+    dtm.calls.clear();
+    dtm.Once("CancelUpload", [&] { dtm.Notify(NOTIFY_UPLOAD_CANCELLED); });
+    dtm.Once("CloseUI", [&] { EXPECT_FALSE(IsWindowEnabled(close)); });
+    Click(close);
+
+    // The frame's PrepareToRelease cancels again, since the page has not heard of the end yet.
+    EXPECT_THAT(dtm.Log(), ElementsAre(L"CancelUpload()", L"CloseUI(invoke-1)", L"CancelUpload()",
+                                       L"UnregisterUI(invoke-1, true)"));
+    EXPECT_FALSE(ui.Hwnd());
+    EXPECT_EQ(dtm.References(), 1u);
+    CoFreeUnusedLibrariesEx(0, 0);
+    EXPECT_FALSE(GetModuleHandleW(ServerPath(ExtractServer).c_str()));
+
+    ExtractUI again{GetParam()};
+    ASSERT_TRUE(again.Start(UploadFunction));
+    EXPECT_EQ(again.EnabledButtons(), "Browse Reset");
+}
+
+TEST_P(Extraction, ViewFunctionOpensTheFileViewWithoutBack)
+{
+    dtm.info = L"<DTMInfo state='Online' isPrivateDialogEnabled='0'/>";
+    ASSERT_TRUE(ui.Start(ViewFunction));
+    EXPECT_EQ(dtm.CallsOf("RegisterUI").at(0).arguments.at(0), L"ZelvanLogExtract.UICtrl.View");
+    EXPECT_TRUE(FindText(ui.ControlWindow(), L"DLV_FILE_LABEL"));
+    EXPECT_EQ(FindText(ui.ControlWindow(), L"DLV_BROWSE_BUTTON"), ui.Item(IDC_VIEW_BROWSE));
+    EXPECT_FALSE(IsWindowEnabled(ui.Item(IDC_VIEW_BROWSE)));
+    EXPECT_FALSE(ui.Shows(IDC_VIEW_BACK));
+    EXPECT_FALSE(ui.Shows(IDC_EXTRACT_PATH));
+    EXPECT_THAT(dtm.Log({"GetFileText", "IsUploadRunning"}), IsEmpty());
+}
+
+TEST(ExtractionPage, TabLeadsFromTheHiddenTreeThroughThePageToClose)
+{
+    ExtractUI ui;
+    ASSERT_TRUE(ui.Start(UploadFunction));
+    for (const HWND stop :
+         {ui.Item(IDC_EXTRACT_PATH), ui.Item(IDC_EXTRACT_BROWSE), ui.Item(IDC_EXTRACT_RESET), ui.CloseButton()})
+    {
+        PressKey(VK_TAB);
+        EXPECT_EQ(GetFocus(), stop);
+    }
+}
+
+TEST(ExtractionPage, AnEndReportedFromInsideACallStands)
+{
+    ExtractUI ui;
+    ASSERT_TRUE(ui.Start(UploadFunction));
+    const auto expectEnd = [&](standins::DtmOperation operation, long end, int button, std::wstring_view status) {
+        SCOPED_TRACE(PrintToString(operation.Name()));
+        ui.dtm->Once(operation, [&] { ui.dtm->Notify(end); });
+        Click(ui.Item(button));
+        EXPECT_EQ(ui.Status(), status);
+        EXPECT_EQ(ui.EnabledButtons(), "Browse Upload Reset");
+    };
+    SetText(ui.Item(IDC_EXTRACT_PATH), ExtractUI::Path);
+    expectEnd("StartUpload", NOTIFY_UPLOAD_SUCCEEDED, IDC_EXTRACT_UPLOAD, L"DLE_UPLOAD_STATUS_SUCEESS");
+    EXPECT_EQ(ui.Progress(), 254);
+    expectEnd("ResetDatalogger", NOTIFY_RESET_FAILED, IDC_EXTRACT_RESET, L"DLE_RESET_STATUS_FAILED");
+    expectEnd("GetText", NOTIFY_UPLOAD_FAILED, IDC_EXTRACT_UPLOAD, L"DLE_UPLOAD_STATUS_FAILED");
+    ui.Upload();
+    expectEnd("CancelUpload", NOTIFY_UPLOAD_CANCELLED, IDC_EXTRACT_CANCEL, L"DLE_UPLOAD_STATUS_CANCELLED");
+}
+
+TEST(ExtractionPage, WaitsForTheNameWhileAnotherUploadRuns)
+{
+    ExtractUI ui;
+    ui.dtm->uploadRunning = true;
+    ASSERT_TRUE(ui.Start(UploadFunction));
+    EXPECT_EQ(ui.EnabledButtons(), "");
+    ui.dtm->Notify(NOTIFY_UPLOAD_FILE_NAME);
+    EXPECT_EQ(ui.EnabledButtons(), "Browse Reset");
+
+    // An empty name is none, so the next activation asks again. After a real one it does not.
+    ui.dtm->Once("IsUploadRunning", [&] { ui.dtm->Notify(NOTIFY_UPLOAD_FILE_NAME, L"Valve 7"); });
+    for (int rebuild = 0; rebuild < 2; ++rebuild)
+    {
+        ui.dtm->Notify(NOTIFY_LAYOUT_CHANGED);
+        EXPECT_EQ(ui.EnabledButtons(), "Browse Reset");
+        EXPECT_EQ(ui.dtm->Count("IsUploadRunning"), 2u);
+    }
+}
+
+TEST(ExtractionPage, HearsOfTheEndBehindTheFileViewWhichThenShowsTheFile)
+{
+    ExtractUI ui;
+    ASSERT_TRUE(ui.Start(UploadFunction));
+    ui.Upload();
+    ui.ShowFileView();
+    ui.dtm->Notify(NOTIFY_UPLOAD_SUCCEEDED, ExtractUI::Path);
+    EXPECT_EQ(FindText(ui.ControlWindow(), L"DLV_BACK_BUTTON"), ui.Item(IDC_VIEW_BACK));
+    Click(ui.Item(IDC_VIEW_BACK));
+    EXPECT_EQ(ui.Status(), L"DLE_UPLOAD_STATUS_SUCEESS");
+    EXPECT_EQ(ui.Text(IDC_EXTRACT_PATH), L"");
+    EXPECT_EQ(ui.EnabledButtons(), "Browse Reset");
+
+    while (ui.dtm->fileText.size() < 1'000'000)
+        ui.dtm->fileText += L"2026-01-01 12:00:00  torque 40 %  position 100 %  temperature 21 C  starts 12345\r\n";
+    ui.ShowFileView();
+    EXPECT_THAT(ui.dtm->Log({"GetFileText"}), ElementsAre(L"GetFileText(C:\\logs\\valve.dfg)"));
+    EXPECT_TRUE(ui.Text(IDC_VIEW_TEXT) == ui.dtm->fileText);
+}
+
+TEST(ExtractionPage, SurvivesTheFrameClosingInsideItsCalls)
+{
+    for (const auto operation :
+         std::initializer_list<standins::DtmOperation>{"IsUploadRunning", "StartUpload", "CancelUpload"})
+    {
+        ExtractUI ui;
+        ui.dtm->Once(operation, [&] { EXPECT_TRUE(ui.Close()); });
+        ui.Start(UploadFunction);
+        if (ui.Hwnd())
+            ui.Upload();
+        if (ui.Hwnd())
+            Click(ui.CloseButton());
+        EXPECT_EQ(ui.dtm->Count("CloseUI"), 0u);
+        EXPECT_EQ(ui.dtm->References(), 1u);
+    }
+}
+
+} // namespace
+} // namespace zelvan::test
