@@ -1,12 +1,57 @@
 #pragma once
 
+#include "framework/controls/CustomControlFactory.h"
 #include "framework/core/host/EditModelBase.h"
 
 namespace zelvan::dpv0config
 {
 
+class CDPV0ConfigDlg;
+
+// Puts the configuration view and the buttons OK, Cancel and Apply on the screen, passes edits of user parameters to
+// the DTM, and follows the DTM's word on whether the user may edit.
+//
+// Notifications are not deferred for this control, so they also arrive in the middle of an event.
 class CEditModel : public CEditModelBase
 {
+public:
+    void Start() override;
+    void UpdateUI(long id, std::wstring_view text) override;
+    bool IsEditable() const override;
+    // Every action and every edit is followed by a reload of the view's values.
+    bool OnEvent(CUIEventBase& event) override;
+    bool OnAction(CActionEvent& event) override;
+
+private:
+    bool OnValueSet(CControlEvent& event, const std::optional<std::wstring>& value) override;
+    void OnDtmInfo(std::wstring_view xml);
+
+    void SetupUserInterfaceTexts() const;
+    void SetupActionArea() const;
+    void ShowIdentification() const;
+    // Throws when the DTM fails.
+    Variant GetDtmProperty(std::wstring_view name) const;
+    void ReloadCurrentViewValues(ViewId viewId) const;
+
+    void OnOk() const;
+    void ConfirmClose() const;
+    bool UserKeepsChanges() const;
+    void CloseUI() const;
+
+    // Null before the view is made and after the control's window is gone.
+    CDPV0ConfigDlg* GetView() const;
+    // Null when the DTM does not offer it, and once the control is released.
+    template <class Interface>
+    Interface Query() const
+    {
+        return Interface{GetDtmTextSource2().Object()};
+    }
+
+    CCustomControlFactory m_customControlFactory;
+    // From the DTM's state "CommunicationSet" until its state "Configured".
+    bool m_communicationSet = false;
+    // The DTM has withdrawn write access.
+    bool m_locked = false;
 };
 
 } // namespace zelvan::dpv0config

@@ -160,7 +160,7 @@ bool CFdtControlBase::RunValidator(const Variant& value)
 void CFdtControlBase::UpdateStateIcon()
 {
     const auto show = [this](ControlState state) {
-        ShowState(state, m_enableIconTooltip ? GetStateTooltipText(state) : L"");
+        ShowState(state, m_enableIconTooltip ? GetStateTooltipText(state, GetTextResource()) : L"");
     };
 
     if (!m_available)
@@ -191,9 +191,8 @@ void CFdtControlBase::SetStateIcon(HWND window, HICON icon)
         Send(window, STM_SETICON, icon);
 }
 
-std::wstring CFdtControlBase::GetStateTooltipText(ControlState state) const
+std::wstring CFdtControlBase::GetStateTooltipText(ControlState state, const ITextResource* texts)
 {
-    const ITextResource* texts = GetTextResource();
     if (!texts)
         return {};
 

@@ -92,7 +92,8 @@ public:
 
     // Shows the first state that applies of: not available, refreshing, invalid, semantic error, modified, normal.
     void UpdateStateIcon();
-    std::wstring GetStateTooltipText(ControlState state) const;
+    // Empty for the normal state, for an error, and without texts.
+    static std::wstring GetStateTooltipText(ControlState state, const ITextResource* texts);
 
 protected:
     static constexpr int IconSize = 16;

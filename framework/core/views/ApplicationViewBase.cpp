@@ -13,8 +13,6 @@ namespace zelvan
 namespace
 {
 
-constexpr ControlId NoControl = 0;
-
 // The first ControlData element of each tag.
 std::unordered_map<std::wstring, XmlNode> IndexByTag(const XmlNode& document)
 {

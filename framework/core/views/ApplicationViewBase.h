@@ -15,6 +15,9 @@ namespace zelvan
 
 class ITextResource;
 
+// For an UpdateViewState that is about none of the view's controls.
+inline constexpr ControlId NoControl = 0;
+
 // A scrolling dialog that owns controls, hands them their data and their notifications, and shows their tooltips.
 class CApplicationViewBase : public Window, public IApplicationView, public IApplicationViewLayout
 {

@@ -1,0 +1,108 @@
+#include "dpv0config/ProfibusSlotUI.h"
+
+#include "platform/CallScope.h"
+
+#include <algorithm>
+
+namespace zelvan::dpv0config
+{
+
+void CProfibusSlotUI::AttachComboBox(std::unique_ptr<CFdtComboBoxCtrl> combo)
+{
+    if (auto previous = std::exchange(m_combo, std::move(combo)))
+    {
+        previous->DestroyWindows();
+        DestroyLater(std::move(previous));
+    }
+    const HWND list = List();
+    if (!list)
+        return;
+
+    m_combo->SetLabel(m_slot.name);
+    int width = static_cast<int>(Send(list, CB_GETDROPPEDWIDTH));
+    for (const long id : m_slot.allowedModules)
+    {
+        const auto module = m_modules.find(id);
+        if (id < 0 || module == m_modules.end())
+            continue;
+        const std::wstring& name = module->second.GetName();
+        Send(list, CB_SETITEMDATA, Send(list, CB_ADDSTRING, 0, name.c_str()), id);
+        // Measured in the default font of the device context, whose greater width is the names' only margin.
+        width = std::max<int>(width, MeasureText(list, name).cx);
+    }
+    WidenList(width);
+    UpdateEnableState();
+}
+
+void CProfibusSlotUI::WidenList(int textWidth)
+{
+    const HWND list = List();
+    COMBOBOXINFO info{.cbSize = sizeof info};
+    if (!GetComboBoxInfo(list, &info))
+        return;
+
+    if (const int missing = textWidth - Width(info.rcItem); missing > 0)
+    {
+        RECT bounds = Bounds(list);
+        bounds.right += missing;
+        SetBounds(list, bounds);
+    }
+    if (Send(list, CB_GETDROPPEDWIDTH) < textWidth)
+        Send(list, CB_SETDROPPEDWIDTH, textWidth);
+}
+
+void CProfibusSlotUI::SelectModule(long moduleId)
+{
+    for (int index = 0; index < Send(List(), CB_GETCOUNT); ++index)
+    {
+        if (ModuleIdAt(index) == moduleId)
+        {
+            m_combo->Select(index);
+            m_slot.selectedModule = moduleId;
+            break;
+        }
+    }
+    MarkSaved();
+}
+
+long CProfibusSlotUI::GetSelectedModuleId() const
+{
+    const int index = m_combo ? m_combo->GetSelection() : CB_ERR;
+    return index == CB_ERR ? NoModule : ModuleIdAt(index);
+}
+
+long CProfibusSlotUI::ModuleIdAt(int index) const
+{
+    return static_cast<long>(Send(List(), CB_GETITEMDATA, index));
+}
+
+void CProfibusSlotUI::SetEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    UpdateEnableState();
+}
+
+void CProfibusSlotUI::SetProtected(bool isProtected)
+{
+    m_slot.isProtected = isProtected;
+    UpdateEnableState();
+}
+
+void CProfibusSlotUI::UpdateEnableState()
+{
+    EnableWindow(List(), m_enabled && !m_slot.isProtected);
+}
+
+void CProfibusSlotUI::MarkSaved()
+{
+    if (m_combo)
+        m_combo->MarkSaved();
+}
+
+void CProfibusSlotUI::MoveTo(int x, int y)
+{
+    if (m_combo)
+        m_combo->MoveTo(x, y);
+}
+
+} // namespace zelvan::dpv0config

@@ -1,0 +1,3 @@
+#pragma once
+
+#define IDD_CONFIGURATION_VIEW 201
