@@ -66,7 +66,8 @@ void CActionArea::OnClick(HWND button)
 {
     const auto action =
         std::ranges::find(m_actions, button, [](const _ActionEntry& entry) { return entry.button->Hwnd(); });
-    if (!m_controller || action == m_actions.end())
+    // The click takes the focus first, and a field that commits an error then may have disabled the button.
+    if (!m_controller || action == m_actions.end() || !IsWindowEnabled(button))
         return;
 
     CActionEventImpl event{action->actionId};
