@@ -29,21 +29,6 @@ std::wstring InputFixture::IconTooltip() const
     return TooltipOf(ui.Find(WC_STATICW, 1));
 }
 
-std::wstring InputFixture::TooltipOf(HWND window)
-{
-    wchar_t text[256] = {};
-    HWND toolTip = nullptr;
-    while (!*text && (toolTip = FindWindowExW(nullptr, toolTip, L"Zelvan." TOOLTIPS_CLASSW, nullptr)))
-    {
-        TTTOOLINFOW info{.cbSize = TTTOOLINFOW_V2_SIZE,
-                         .hwnd = GetParent(window),
-                         .uId = reinterpret_cast<UINT_PTR>(window),
-                         .lpszText = text};
-        Send(toolTip, TTM_GETTEXTW, std::size(text), &info);
-    }
-    return text;
-}
-
 void InputFixture::Leave()
 {
     SetFocus(ui.frame.Hwnd());

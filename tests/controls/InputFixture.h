@@ -22,7 +22,6 @@ protected:
     HWND Field() const { return ui.Control<Window>(L"7").Hwnd(); }
     ControlState State() const { return Control().GetState(); }
     std::wstring IconTooltip() const;
-    static std::wstring TooltipOf(HWND window);
 
     // The edits since the last call.
     std::vector<Edit> TakeEdits() { return std::exchange(ui.model.edits, {}); }

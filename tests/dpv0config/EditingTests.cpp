@@ -1,0 +1,249 @@
+// What goes to the DTM, and when the user may edit.
+#include "framework/core/util/XmlNode.h"
+#include "tests/dpv0config/ConfigurationFixture.h"
+
+namespace zelvan::test
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum ConfigurationUI::Module;
+
+constexpr std::wstring_view Applied = L"SendCommand(10, 2, )";
+constexpr std::wstring_view Discarded = L"SendCommand(10, 3, )";
+constexpr std::wstring_view Closed = L"CloseUI(invoke-1)";
+constexpr std::wstring_view Asked = L"AskUser(2, DP-V0, Discard?, 4, 6)";
+
+std::wstring Normalised(const std::wstring& xml)
+{
+    return XmlNode::Parse(xml).Xml();
+}
+
+// Since the last time that this was asked.
+std::vector<std::wstring> TakeOutcome(ConfigurationUI& ui)
+{
+    auto log = ui.dtm->Log({"AskUser", "SendCommand", "CloseUI"});
+    ui.dtm->calls.clear();
+    return log;
+}
+
+TEST(DPV0EditingTest, ApplyAndOkStoreTheSelectionsAndChangeNothingElse)
+{
+    ConfigurationUI ui;
+    ASSERT_TRUE(ui.Start());
+    const HWND icon = ui.IconOf(ui.Lists()[1]);
+    const LRESULT savedIcon = Send(icon, STM_GETICON);
+
+    ui.Choose(1, Position);
+    Click(ui.Apply());
+    EXPECT_EQ(Normalised(ui.dtm->configuration), Normalised(ui.Configuration(1, 1, 3)));
+    EXPECT_THAT(TakeOutcome(ui), ElementsAre(Applied));
+    EXPECT_EQ(Send(icon, STM_GETICON), savedIcon);
+    EXPECT_EQ(ui.EnabledStates(), "111 10");
+
+    ui.Choose(2, Torque);
+    Click(ui.Ok());
+    EXPECT_EQ(Normalised(ui.dtm->configuration), Normalised(ui.Configuration(1, 1, 2)));
+    EXPECT_THAT(TakeOutcome(ui), ElementsAre(Applied, Closed));
+    EXPECT_FALSE(ui.Hwnd());
+}
+
+TEST(DPV0EditingTest, ARefusedConfigurationStaysModifiedAndOkDoesNotClose)
+{
+    ConfigurationUI ui;
+    ui.dtm->answers.setConfiguration = [](const std::wstring&) { return false; };
+    ASSERT_TRUE(ui.Start());
+    ui.Choose(1, Status);
+    const HWND icon = ui.IconOf(ui.Lists()[1]);
+    const LRESULT modifiedIcon = Send(icon, STM_GETICON);
+
+    for (const bool failing : {false, true})
+    {
+        if (failing)
+            ui.dtm->Fail("SetConfiguration");
+        Click(ui.Apply());
+        Click(ui.Ok());
+        ASSERT_THAT(TakeOutcome(ui), ElementsAre(Applied, Applied));
+        EXPECT_EQ(Send(icon, STM_GETICON), modifiedIcon);
+        EXPECT_EQ(ui.EnabledStates(), "111 11");
+    }
+
+    // Back at the saved selection there is nothing to lose.
+    ui.Choose(1, Torque);
+    Click(ui.Ok());
+    EXPECT_THAT(TakeOutcome(ui), ElementsAre(Applied, Closed));
+}
+
+TEST(DPV0EditingTest, CancelAsksBeforeItDiscardsChanges)
+{
+    ConfigurationUI ui;
+    ui.dtm->answers.closeUI = [](const std::wstring&) {};
+    ASSERT_TRUE(ui.Start());
+    const auto cancel = [&] {
+        Click(ui.Cancel());
+        EXPECT_EQ(ui.dtm->Count("SetConfiguration"), 0u);
+        return TakeOutcome(ui);
+    };
+    EXPECT_THAT(cancel(), ElementsAre(Discarded, Closed));
+
+    ui.Choose(1, Status);
+    ui.dtm->userAnswer = IDNO;
+    EXPECT_THAT(cancel(), ElementsAre(Asked));
+    ui.dtm->userAnswer = IDYES;
+    EXPECT_THAT(cancel(), ElementsAre(Asked, Discarded, Closed));
+    ui.dtm->Fail("AskUser");
+    EXPECT_THAT(cancel(), ElementsAre(Asked));
+
+    ui.dtm->Withhold<IDtmUIServices>();
+    ui.dtm->Fail("SendCommand");
+    ui.dtm->answers.closeUI = [&](const std::wstring&) { ui.Close(); };
+    EXPECT_THAT(cancel(), ElementsAre(Discarded, Closed));
+    EXPECT_FALSE(ui.Hwnd());
+}
+
+TEST(DPV0EditingTest, EachWayOfLockingDisablesEverythingButCancel)
+{
+    const struct
+    {
+        long id;
+        const wchar_t* text;
+        bool editable;
+    } steps[] = {
+        {NOTIFY_WRITE_ACCESS, L"0", false},
+        {NOTIFY_WRITE_ACCESS, L"1", true},
+        {NOTIFY_WRITE_ACCESS, L"", false},
+        {NOTIFY_WRITE_ACCESS, L"-1", true},
+        {NOTIFY_DTM_INFO, L"<DTMInfo state='CommunicationSet' languageChanged='1'/>", false},
+        {NOTIFY_DTM_INFO, L"<DTMInfo state='Online'/>", false},
+        {NOTIFY_WRITE_ACCESS, L"1", false},
+        {NOTIFY_DTM_INFO, L"<DTMInfo state='Configured'/>", true},
+        {NOTIFY_DTM_INFO, L"<DTMInfo userLevel='observer'/>", false},
+        {NOTIFY_DTM_INFO, L"<DTMInfo userLevel='maintenance'/>", true},
+    };
+    ConfigurationUI ui;
+    ASSERT_TRUE(ui.Start());
+    ui.Choose(1, Status);
+    // A language change that fails must not swallow the lock that comes with it.
+    ui.dtm->Fail("GetProperty");
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(&step - steps);
+        ui.dtm->Notify(step.id, step.text);
+        EXPECT_EQ(ui.EnabledStates(), step.editable ? "111 11" : "000 00");
+        EXPECT_EQ(HasStyle(ui.Field(), ES_READONLY), !step.editable);
+        EXPECT_TRUE(IsWindowEnabled(ui.Cancel()));
+    }
+
+    ReplaceText(ui.Field(), L"60");
+    ui.dtm->Notify(NOTIFY_WRITE_ACCESS, L"0");
+    SetFocus(ui.Cancel());
+    EXPECT_THAT(ui.dtm->Log({"SetParameterValue"}), IsEmpty());
+}
+
+TEST(DPV0EditingTest, WithoutEditPermissionWriteAccessUnlocksNothing)
+{
+    ConfigurationUI ui;
+    ui.dtm->grantsEdit = false;
+    ASSERT_TRUE(ui.Start());
+    EXPECT_EQ(ui.EnabledStates(), "000 00");
+    ui.dtm->Notify(NOTIFY_WRITE_ACCESS, L"1");
+    EXPECT_EQ(ui.EnabledStates(), "000 00");
+}
+
+TEST(DPV0EditingTest, AProtectedSlotLocksAllRowsAndWriteAccessUnlocksOnlyTheOthers)
+{
+    ConfigurationUI ui;
+    ui.dtm->configuration = ui.Configuration(1, 2, 3, L"isProtected='1'");
+    ASSERT_TRUE(ui.Start());
+    EXPECT_EQ(ui.EnabledStates(), "000 10");
+    ui.dtm->Notify(NOTIFY_WRITE_ACCESS, L"1");
+    EXPECT_EQ(ui.EnabledStates(), "101 10");
+}
+
+TEST(DPV0EditingTest, EditsOfParametersGoToTheDtmAndItsValuesComeBack)
+{
+    ConfigurationUI ui;
+    ui.dtm->configuration = ui.Configuration(3);
+    ASSERT_TRUE(ui.Start());
+
+    ui.Enter(L"9");
+    ui.Choose(3, 1);
+    ui.values[12] = L"10";
+    Click(GetWindow(ui.Find(L"Warnings"), GW_HWNDPREV));
+    EXPECT_THAT(
+        ui.dtm->Log({"SetParameterValue", "RequestParameterWrite", "SendCommand"}),
+        ElementsAre(L"SetParameterValue(10, 12, 9)", L"SetParameterValue(10, 13, 4)", L"SetParameterValue(10, 14, 9)"));
+    EXPECT_EQ(GetText(ui.Field()), L"10");
+    EXPECT_EQ(ui.EnabledStates(), "111 10");
+
+    ui.dtm->answers.getViewValues = [](const std::wstring&) { return L"<ControlData tag='12' modified='1'/>"; };
+    ui.Enter(L"11");
+    EXPECT_EQ(ui.EnabledStates(), "111 11");
+}
+
+TEST(DPV0EditingTest, AParameterThatIsNotTakenBlocksOkUntilItsControlIsGone)
+{
+    ConfigurationUI ui;
+    ui.dtm->answers.setParameterValue = [](long, const std::wstring&) { return L"Too high"; };
+    ASSERT_TRUE(ui.Start());
+    const auto expectError = [&](const std::wstring& shown, const std::wstring& reason) {
+        // The click itself commits the text.
+        ReplaceText(ui.Field(), L"999");
+        Click(ui.Ok());
+        ASSERT_THAT(TakeOutcome(ui), IsEmpty());
+        EXPECT_EQ(GetText(ui.Field()), shown);
+        EXPECT_EQ(TooltipOf(ui.IconOf(ui.Field())), reason);
+        EXPECT_EQ(ui.EnabledStates(), "111 00");
+
+        ui.dtm->Restore();
+        ui.Choose(0, Torque);
+        EXPECT_EQ(ui.EnabledStates(), "111 11");
+        ui.Choose(0, Position);
+    };
+
+    ASSERT_NO_FATAL_FAILURE(expectError(L"50", L"Too high"));
+    ui.dtm->Fail("GetViewValues");
+    ASSERT_NO_FATAL_FAILURE(expectError(L"999", L"Too high"));
+    ui.dtm->Fail("SetParameterValue");
+    expectError(L"50", L"Unknown validation error");
+}
+
+TEST(DPV0EditingTest, TheFrameMayCloseTheControlInsideAnyKindOfCall)
+{
+    const auto choose = [](ConfigurationUI& ui) { ui.Choose(0, Status); };
+    const auto enter = [](ConfigurationUI& ui) { ui.Enter(L"1"); };
+    const auto ok = [](ConfigurationUI& ui) { Click(ui.Ok()); };
+    const struct
+    {
+        standins::DtmOperation operation;
+        // Without one, the call is one of the start.
+        std::function<void(ConfigurationUI&)> action;
+    } cases[] = {{"GetProperty", nullptr},      {"GetConfiguration", nullptr}, {"GetViewValues", nullptr},
+                 {"GetUserParameters", choose}, {"GetViewValues", choose},     {"SetParameterValue", enter},
+                 {"SetConfiguration", ok}};
+    for (const auto& [operation, action] : cases)
+    {
+        SCOPED_TRACE(testing::PrintToString(operation.Name()));
+        ConfigurationUI ui;
+        if (action)
+        {
+            ASSERT_TRUE(ui.Start());
+        }
+        ui.dtm->Once(operation, [&] {
+            ui.Close();
+            ui.dtm->calls.clear();
+        });
+        if (action)
+            action(ui);
+        else
+            IgnoreFailure([&] { ui.Start(); });
+        EXPECT_FALSE(ui.Hwnd());
+        EXPECT_THAT(ui.dtm->Log(), IsEmpty());
+        EXPECT_EQ(ui.dtm->References(), 1u);
+    }
+}
+
+} // namespace
+} // namespace zelvan::test
