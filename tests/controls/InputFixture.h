@@ -2,6 +2,7 @@
 
 #include "framework/controls/FdtControlBase.h"
 #include "tests/support/HostedUI.h"
+#include "tests/support/Tooltips.h"
 
 #include <gmock/gmock.h>
 

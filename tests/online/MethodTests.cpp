@@ -1,0 +1,243 @@
+#include "framework/core/util/XmlNode.h"
+#include "framework/dtmaccess/MethodProxy.h"
+#include "tests/online/OnlineFixture.h"
+
+namespace zelvan::test
+{
+namespace
+{
+
+class OnlineMethod : public OnlineFixture
+{
+protected:
+    // A field with the value 0 and the button "Next".
+    static std::wstring Page(const std::wstring& tag, const std::wstring& controls = {},
+                             const std::wstring& values = {})
+    {
+        const std::wstring value = L" tag=\"" + tag + L"\" value='0'/>";
+        return L"<Page clicked=''>" + LayoutXml(L"", ViewXml(1, FieldXml(tag) + controls + ButtonXml(L"Next"))) +
+               L"<ControlData" + value + L"<Value" + value + values + L"</Page>";
+    }
+
+    void StartMethod()
+    {
+        Click(Shown(L"Calibrate"));
+        Notify(NOTIFY_METHOD_PAGE, Page(L"p"));
+        dtm.calls.clear();
+    }
+
+    // Presses the button, and answers the one that the DTM is told of, then the values.
+    Texts SendPage()
+    {
+        dtm.calls.clear();
+        Click(Shown(L"Next"));
+        const XmlNode page = XmlNode::Parse(dtm.CallsOf("SendMethodPage").at(0).arguments.at(0));
+        Texts answer;
+        for (const auto* expression : {L"//@clicked", L"//Value/@value"})
+        {
+            for (const XmlNode& attribute : page.SelectAll(expression))
+                answer.push_back(attribute.Value());
+        }
+        return answer;
+    }
+
+    void ExpectLocked(bool locked)
+    {
+        EXPECT_EQ(!IsWindowEnabled(Tree()), locked);
+        EXPECT_EQ(!IsWindowEnabled(CloseButton()), locked);
+        EXPECT_EQ(!ShowsToolbar(), locked);
+    }
+};
+
+TEST_F(OnlineMethod, RunsFromTheButtonThroughItsPagesToTheEnd)
+{
+    Start();
+    Notify(NOTIFY_METHOD_PAGE, Page(L"stray"));
+    dtm.answers.startMethod = [](auto&, auto&) { return false; };
+    Click(Shown(L"Calibrate"));
+    ExpectLocked(false);
+
+    // The tag would break a query, and the number is also the id of a parameter.
+    const std::wstring tag = L"it's";
+    const std::wstring page =
+        Page(tag,
+             L"<FdtTextControl tag='1'><Validator type='numericRange' min='0' max='9'/></FdtTextControl>"
+             L"<FdtBitEnumeratedControl tag='b'><BitEnumerator value='4'/></FdtBitEnumeratedControl>"
+             L"<FdtComboBoxControl tag='c'><Choice tag='open' caption='Open'/></FdtComboBoxControl>",
+             L"<Value tag='1' value='3'/><Value tag='b' value=''/><Value tag='c' value=''/>");
+    dtm.answers.startMethod = [&](auto&, auto&) { return SUCCEEDED(dtm.Notify(NOTIFY_METHOD_PAGE, page)); };
+    Click(Shown(L"Calibrate"));
+    EXPECT_EQ(dtm.Log({"StartMethod"}), Texts(2, L"StartMethod(ZelvanOnline.UICtrl, Calibrate)"));
+    ExpectLocked(true);
+    EXPECT_EQ(GetText(Find(WC_EDITW)), L"0");
+
+    dtm.calls.clear();
+    Enter(L"<&>");
+    Enter(L"10", 1);
+    Click(Find(WC_BUTTONW));
+    SetFocus(Find(WC_COMBOBOXW));
+    PressKey(VK_DOWN);
+    Notify(NOTIFY_PARAMETER_CHANGED, L"1");
+    Notify(NOTIFY_METHOD_PAGE_UPDATE, Page(L"stray"));
+    Notify(NOTIFY_METHOD_PAGE_CLOSED);
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+    EXPECT_THAT(SendPage(), ElementsAre(L"Next", L"<&>", L"3", L"4", L"open"));
+    EXPECT_TRUE(IsReadOnly());
+
+    Notify(NOTIFY_METHOD_PAGE, Page(L"second"));
+    EXPECT_TRUE(ShowsField(L"second"));
+    EXPECT_FALSE(IsReadOnly());
+    SendPage();
+    Notify(NOTIFY_METHOD_END);
+    ExpectLocked(false);
+    EXPECT_TRUE(ShowsField(L"1"));
+    EXPECT_FALSE(IsReadOnly());
+}
+
+TEST_F(OnlineMethod, ACommandThatIsAnsweredWithTrueStartsPageMode)
+{
+    Start();
+    for (const long command : {CMD_VALUE_WRITTEN, CMD_VIEW_REFRESHED})
+    {
+        SCOPED_TRACE(command);
+        dtm.answers.sendCommand = [command](long code, auto&) { return code == command; };
+        Enter(L"5");
+        dtm.answers.sendCommand = [](long, auto&) { return false; };
+        ExpectLocked(true);
+
+        // The view stays, and what is typed there is written, not lost to the page that takes its place.
+        dtm.calls.clear();
+        ReplaceText(Find(WC_EDITW), L"6");
+        Notify(NOTIFY_METHOD_PAGE_UPDATE, Page(L"1"));
+        EXPECT_THAT(TakeCalls({"SetParameterValue", "SendCommand"}), ElementsAre(L"SetParameterValue(2, 1, 6)"));
+
+        // What is typed on a page reaches neither the next page nor the device.
+        ReplaceText(Find(WC_EDITW), L"7");
+        Notify(NOTIFY_METHOD_PAGE_UPDATE, Page(L"1"));
+        Notify(NOTIFY_METHOD_END);
+        EXPECT_THAT(SendPage(), ElementsAre(L"Next", L"0"));
+        Notify(NOTIFY_METHOD_PAGE, Page(L"1"));
+        ReplaceText(Find(WC_EDITW), L"8");
+        Notify(NOTIFY_METHOD_PAGE_CLOSED);
+        EXPECT_THAT(TakeCalls({"SetParameterValue"}), IsEmpty());
+        ExpectLocked(false);
+        EXPECT_TRUE(Shown(L"Calibrate"));
+    }
+}
+
+TEST_F(OnlineMethod, RebuildsWaitForTheEndAndThenHappenOnce)
+{
+    dtm.viewLayouts[1] = LayoutXml(L"", ViewXml(1, FieldXml(L"5") + ButtonXml(L"Calibrate")));
+    Start();
+    const auto rebuildsAfter = [&](const std::vector<long>& notifications) {
+        StartMethod();
+        for (const long id : notifications)
+            Notify(id, L"<DTMInfo languageChanged='1'/>");
+        EXPECT_THAT(TakeCalls(), IsEmpty());
+        EXPECT_TRUE(ShowsField(L"p"));
+        Notify(NOTIFY_METHOD_END);
+        return TakeCalls({"GetLayoutDescription", "GetViewLayout"});
+    };
+
+    EXPECT_THAT(rebuildsAfter({NOTIFY_VIEW_CHANGED}), ElementsAre(L"GetViewLayout(2, 1)"));
+    EXPECT_TRUE(ShowsField(L"5"));
+    EXPECT_THAT(rebuildsAfter({NOTIFY_VIEW_CHANGED, NOTIFY_LAYOUT_CHANGED, NOTIFY_VIEW_CHANGED}),
+                ElementsAre(L"GetLayoutDescription(2)"));
+    EXPECT_THAT(rebuildsAfter({NOTIFY_DTM_INFO}), ElementsAre(L"GetLayoutDescription(2)"));
+    EXPECT_THAT(rebuildsAfter({}), IsEmpty());
+}
+
+TEST_F(OnlineMethod, ALevelReportedMeanwhileHoldsAfterTheEndButNotOnThePages)
+{
+    Start();
+    StartMethod();
+    SendPage();
+    Notify(NOTIFY_DTM_INFO, L"<DTMInfo userLevel='maintenance'/>");
+    EXPECT_TRUE(IsReadOnly());
+
+    Notify(NOTIFY_METHOD_PAGE, Page(L"p"));
+    Notify(NOTIFY_DTM_INFO, L"<DTMInfo userLevel='observer'/>");
+    Notify(NOTIFY_DTM_INFO, L"<DTMInfo state='Online'/>");
+    EXPECT_FALSE(IsReadOnly());
+    Notify(NOTIFY_METHOD_END);
+    EXPECT_TRUE(ShowsField(L"1"));
+    EXPECT_TRUE(IsReadOnly());
+}
+
+TEST_F(OnlineMethod, ClosingIsRefusedAndAnEndDuringTheQuestionIsNotLost)
+{
+    Start();
+    Click(Shown(L"Calibrate"));
+    dtm.calls.clear();
+    EXPECT_FALSE(ui.Close());
+    EXPECT_THAT(TakeCalls(), ElementsAre(L"ShowMessage(1, ##ONLINEUI_MSGBOX_TITLE, ##ONLINEUI_CANNOT_CLOSE_UI)"));
+
+    Click(Shown(L"Quit"));
+    EXPECT_THAT(
+        TakeCalls({"AskUser", "CloseUI"}),
+        ElementsAre(L"AskUser(2, ##ONLINEUI_MSGBOX_TITLE, ##ONLINEUI_CANNOT_CLOSE_UI, 4, 6)", L"CloseUI(invoke-1)"));
+
+    dtm.userAnswer = IDNO;
+    dtm.Once("AskUser", [&] {
+        Notify(NOTIFY_METHOD_END);
+        ExpectLocked(true);
+    });
+    Click(Shown(L"Quit"));
+    EXPECT_THAT(TakeCalls({"CloseUI"}), IsEmpty());
+    ExpectLocked(false);
+    EXPECT_TRUE(ui.Close());
+}
+
+TEST_F(OnlineMethod, SurvivesAFailedStartAFailedSendAndABrokenPage)
+{
+    Start();
+    dtm.Fail("StartMethod");
+    Click(Shown(L"Calibrate"));
+    ExpectLocked(false);
+
+    dtm.Restore();
+    Click(Shown(L"Calibrate"));
+    Notify(NOTIFY_METHOD_PAGE, L"<Page");
+    EXPECT_TRUE(IsReadOnly());
+
+    Notify(NOTIFY_METHOD_PAGE, Page(L"p"));
+    Enter(L"5");
+    dtm.Fail("SendMethodPage");
+    SendPage();
+    EXPECT_EQ(dtm.Log().size(), 1u);
+    dtm.Restore();
+    EXPECT_THAT(SendPage(), ElementsAre(L"Next", L"5"));
+
+    Notify(NOTIFY_METHOD_PAGE, L"<Page");
+    EXPECT_FALSE(ShowsField(L"p"));
+    Notify(NOTIFY_METHOD_END);
+    ExpectLocked(false);
+    EXPECT_FALSE(IsReadOnly());
+}
+
+// The operations that ZelvanOnline has no way to.
+TEST(OnlineMethodProxy, TellsOfButtonsSwitchesOkAndStops)
+{
+    HostedUI ui;
+    CMethodProxy proxy;
+    proxy.Init(ui.controller, ui.dtm->Unknown(), ui.model);
+    EXPECT_FALSE(proxy.PageHasButton());
+    EXPECT_FALSE(proxy.ShowMethodPage(LayoutXml(L"", ViewXml(1))));
+    EXPECT_FALSE(proxy.PageHasButton());
+
+    proxy.StartMethod(L"request");
+    EXPECT_TRUE(proxy.ShowMethodPage(LayoutXml(L"", ViewXml(1, L"<FdtButtonControl tag='ok'/>"))));
+    EXPECT_TRUE(proxy.PageHasButton());
+    for (const bool enable : {false, true})
+    {
+        proxy.EnableOkButton(enable);
+        EXPECT_EQ(IsWindowEnabled(ui.Find(WC_BUTTONW)) != FALSE, enable);
+    }
+
+    proxy.StopMethod();
+    EXPECT_FALSE(proxy.IsMethodRunning());
+    EXPECT_EQ(ui.dtm->Count("StopMethod"), 1u);
+}
+
+} // namespace
+} // namespace zelvan::test

@@ -1,0 +1,248 @@
+#include "tests/online/OnlineFixture.h"
+
+namespace zelvan::test
+{
+namespace
+{
+
+const std::wstring FailureText = L"Unknown validation error";
+
+using OnlineParameters = OnlineFixture;
+
+struct ValueKind
+{
+    std::string name;
+    std::wstring control;
+    std::wstring startValue;
+    const wchar_t* className;
+    // Changes the start value to the one that the DTM then gets.
+    void (*edit)(HWND field);
+    std::wstring sentValue;
+};
+
+void PrintTo(const ValueKind& kind, std::ostream* out)
+{
+    *out << kind.name;
+}
+
+void TypeNumber(HWND field)
+{
+    ReplaceText(field, L"50");
+    PressKey(VK_RETURN);
+}
+
+void ChooseNext(HWND field)
+{
+    SetFocus(field);
+    PressKey(VK_DOWN);
+}
+
+// As the picker reports a date that the user has picked.
+void PickDate(HWND field)
+{
+    NMDATETIMECHANGE change{.nmhdr = {field, 0, DTN_DATETIMECHANGE}, .st = {.wYear = 2024, .wMonth = 3, .wDay = 8}};
+    SetFocus(field);
+    Send(field, DTM_SETSYSTEMTIME, GDT_VALID, &change.st);
+    Send(GetParent(field), WM_NOTIFY, 0, &change);
+    PressKey(VK_RETURN);
+}
+
+const ValueKind ValueKinds[] = {
+    {"Text", L"<FdtTextControl tag='7'/>", L"1", WC_EDITW, TypeNumber, L"50"},
+    {"Choice",
+     L"<FdtComboBoxControl tag='7'><Choice tag='a' caption='A'/><Choice tag='b' caption='B'/></FdtComboBoxControl>",
+     L"a", WC_COMBOBOXW, ChooseNext, L"b"},
+    {"Bits", L"<FdtBitEnumeratedControl tag='7'><BitEnumerator value='2147483648'/></FdtBitEnumeratedControl>", L"1",
+     WC_BUTTONW, Click, L"2147483649"},
+    {"Date", L"<FdtDatePickerControl tag='7'/>", L"2024-03-07", DATETIMEPICK_CLASSW, PickDate, L"2024-03-08"},
+};
+
+class OnlineEdit : public OnlineFixture, public testing::WithParamInterface<ValueKind>
+{
+protected:
+    // From the start value; answers the calls that the edit causes.
+    Texts Edit(const std::wstring& validator = {})
+    {
+        SetValues(L"<ControlData tag='7' value='" + GetParam().startValue + L"'>" + validator + L"</ControlData>");
+        const auto onCall = std::exchange(dtm.onCall, nullptr);
+        Notify(NOTIFY_VIEW_DATA_RELOAD);
+        dtm.onCall = onCall;
+        dtm.calls.clear();
+        GetParam().edit(Find(GetParam().className));
+        return TakeCalls();
+    }
+
+    void FailInEdit(standins::DtmOperation operation)
+    {
+        dtm.onCall = [operation](const standins::DtmCall& call) {
+            if (call.operation == operation)
+                throw ComError{E_FAIL};
+        };
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(OnlineKinds, OnlineEdit, testing::ValuesIn(ValueKinds),
+                         [](const auto& test) { return test.param.name; });
+
+TEST_P(OnlineEdit, ShowsAnErrorExactlyWhenTheValueWasNotWritten)
+{
+    SetControls(GetParam().control);
+    Start();
+    const std::wstring set = L"SetParameterValue(2, 7, " + GetParam().sentValue + L")";
+    const std::wstring write = L"RequestParameterWrite(2, 7, 0)";
+    const std::wstring written = L"SendCommand(2, 13, 7)";
+    const std::wstring fetch = L"GetViewValues(2)";
+
+    EXPECT_THAT(Edit(), ElementsAre(set, write, written, fetch, L"SendCommand(2, 12)"));
+    EXPECT_THAT(Errors(), IsEmpty());
+
+    const struct
+    {
+        standins::DtmOperation operation;
+        Texts calls;
+        Texts errors;
+    } failures[] = {{"SetParameterValue", {set}, {FailureText}},
+                    {"RequestParameterWrite", {set, write}, {FailureText}},
+                    {"SendCommand", {set, write, written}, {}},
+                    {"GetViewValues", {set, write, written, fetch}, {}}};
+    for (const auto& failure : failures)
+    {
+        SCOPED_TRACE(failure.operation.Name());
+        FailInEdit(failure.operation);
+        EXPECT_EQ(Edit(), failure.calls);
+        EXPECT_EQ(Errors(), failure.errors);
+    }
+    dtm.onCall = nullptr;
+
+    dtm.answers.setParameterValue = [](long, const std::wstring&) { return L"Not now"; };
+    EXPECT_THAT(Edit(), ElementsAre(set));
+    EXPECT_THAT(Errors(), ElementsAre(L"Not now"));
+
+    // A choice has no validator.
+    if (GetParam().name == "Choice")
+        return;
+    EXPECT_THAT(Edit(L"<Validator type='numericRange' min='0' max='9'/>"), IsEmpty());
+    EXPECT_THAT(Errors(), testing::SizeIs(1));
+}
+
+TEST_F(OnlineParameters, ATagThatIsNoParameterStaysSilent)
+{
+    SetControls(FieldXml(L"name") + FieldXml(L"-5") +
+                L"<FdtBitEnumeratedControl tag='-5'><BitEnumerator value='1'/></FdtBitEnumeratedControl>");
+    Start();
+    Enter(L"1");
+    Click(Find(WC_BUTTONW));
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+    EXPECT_THAT(Errors(), IsEmpty());
+
+    Enter(L"1", 1);
+    EXPECT_THAT(TakeCalls(), Contains(L"SetParameterValue(2, -5, 1)"));
+}
+
+TEST_F(OnlineParameters, NothingIsWrittenUnlessOnlineAndAboveObserver)
+{
+    dtm.info = L"<DTMInfo state='CommunicationSet' userLevel='maintenance'/>";
+    Start();
+    EXPECT_TRUE(IsReadOnly());
+
+    for (const std::wstring change : {L"state='GoingOnline'", L"state='Offline'", L"userLevel='observer'"})
+    {
+        SCOPED_TRACE(change);
+        Notify(NOTIFY_DTM_INFO, L"<DTMInfo state='Online' userLevel='maintenance'/>");
+        SelectPage(1);
+        EXPECT_FALSE(IsReadOnly());
+        ReplaceText(Find(WC_EDITW), L"50");
+        Notify(NOTIFY_DTM_INFO, L"<DTMInfo " + change + L"/>");
+        EXPECT_TRUE(IsReadOnly());
+
+        SetFocus(Tree());
+        EXPECT_THAT(TakeCalls({"SetParameterValue"}), IsEmpty());
+        EXPECT_THAT(Errors(), ElementsAre(FailureText));
+
+        dtm.Fail("CancelParameterRequests");
+        SelectPage(2);
+        EXPECT_TRUE(IsReadOnly());
+        dtm.Restore();
+    }
+}
+
+TEST_F(OnlineParameters, TheHandlingDecidesWhatIsEditableAndAvailable)
+{
+    SetControls(FieldXml(L"1") + FieldXml(L"2") + FieldXml(L"3") + FieldXml(L"4") + FieldXml(L"5"));
+    dtm.layout.replace(dtm.layout.find(L"<ApplicationArea>"), 16, L"<ApplicationArea enableIconTooltip='1'");
+    SetValues(L"<ControlData tag='1' handling='ParameterHandlingWrite' enabled='0'/>"
+              L"<ControlData tag='2' handling='ParameterHandlingNone'/><ControlData tag='3'/>"
+              L"<ControlData tag='4' enabled='1'/><ControlData tag='5' handling='ParameterHandlingRead' enabled='1'/>");
+    Start();
+    for (size_t field = 0; field < 5; ++field)
+        EXPECT_EQ(IsReadOnly(field), field >= 3) << field;
+    EXPECT_EQ(Errors(), Texts(2, L"Value is not available!"));
+}
+
+TEST_F(OnlineParameters, NotificationsBringNewValuesAndViews)
+{
+    Start();
+    for (const long id : {NOTIFY_PARAMETER_CHANGED, NOTIFY_PARAMETER_RELOAD})
+    {
+        dtm.descriptions[1].xml = L"<ControlData tag='1' value='" + std::to_wstring(id) + L"'/>";
+        Notify(id, L"one");
+        Notify(id, L"1");
+        EXPECT_EQ(GetText(Find(WC_EDITW)), std::to_wstring(id));
+        EXPECT_THAT(TakeCalls(), ElementsAre(L"GetParameterDescription(2, 1)"));
+    }
+
+    SetValues(L"<ControlData tag='1' parameterID='1' value='fresh'/><Other parameterID='x'/><Other parameterID='9'/>");
+    Notify(NOTIFY_VIEW_DATA_CHANGED);
+    EXPECT_EQ(GetText(Find(WC_EDITW)), L"fresh");
+    EXPECT_THAT(dtm.calls.at(0).arguments.at(1), HasSubstr(L"<ListOfControls id=\"1\""));
+    EXPECT_THAT(dtm.Log({"RequestParameterRead"}), ElementsAre(L"RequestParameterRead(2, ZelvanOnline.UICtrl, 1, 0)",
+                                                               L"RequestParameterRead(2, ZelvanOnline.UICtrl, 9, 0)"));
+
+    dtm.viewLayouts[1] = LayoutXml(L"", ViewXml(1, FieldXml(L"5")));
+    Notify(NOTIFY_VIEW_CHANGED);
+    EXPECT_TRUE(ShowsField(L"5"));
+    SetControls(FieldXml(L"6"));
+    Notify(NOTIFY_LAYOUT_CHANGED);
+    EXPECT_TRUE(ShowsField(L"6"));
+}
+
+TEST_F(OnlineParameters, CyclicReadsRunWhileTheViewHasRefreshingValues)
+{
+    const std::wstring refreshing = L"<ControlData parameterID='3' refreshing='1'/><ControlData parameterID='4'/>"
+                                    L"<ControlData parameterID='5' refreshing='1'/>";
+    const auto reads = [&] { return dtm.Count("RequestParameterRead"); };
+    // Several periods pass, and a timer that is due ticks at the latest in the last round of messages.
+    const auto expectNoReads = [&] {
+        dtm.calls.clear();
+        const DWORD start = GetTickCount();
+        EXPECT_TRUE(PumpUntil([&] { return GetTickCount() - start > 150; }));
+        PumpMessages();
+        EXPECT_EQ(reads(), 0u);
+    };
+    dtm.properties[L"CyclicTimeInterval"] = Variant{L"50"};
+    SetValues(refreshing);
+    Start();
+
+    // A read that fails does not hold up the others.
+    dtm.Fail("RequestParameterRead");
+    ASSERT_TRUE(PumpUntil([&] { return reads() >= 4; }));
+    const Texts calls = TakeCalls();
+    for (size_t index = 0; index < calls.size(); ++index)
+        EXPECT_EQ(calls[index], index % 2 ? L"RequestParameterRead(2, 5, 0)" : L"RequestParameterRead(2, 3, 0)");
+
+    dtm.Fail("GetViewValues");
+    SelectPage(2);
+    expectNoReads();
+
+    dtm.Restore();
+    SelectPage(1);
+    dtm.calls.clear();
+    ASSERT_TRUE(PumpUntil([&] { return reads() >= 2; }));
+    dtm.Once("SendCommand", [&] { ui.PrepareToRelease(); });
+    dtm.Notify(NOTIFY_VIEW_DATA_CHANGED);
+    EXPECT_EQ(dtm.Log().back(), L"UnregisterUI(invoke-1, true)");
+    expectNoReads();
+}
+
+} // namespace
+} // namespace zelvan::test

@@ -1,0 +1,2 @@
+add_dependencies(${program} ZelvanOnline)
+target_link_libraries(${program} PRIVATE ZelvanOnlineModel)

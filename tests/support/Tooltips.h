@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/win/WindowFunctions.h"
+
+#include <commctrl.h>
+
+namespace zelvan::test
+{
+
+// The text that a view shows over one of its windows.
+inline std::wstring TooltipOf(HWND window)
+{
+    wchar_t text[256] = {};
+    HWND toolTip = nullptr;
+    while (!*text && (toolTip = FindWindowExW(nullptr, toolTip, L"Zelvan." TOOLTIPS_CLASSW, nullptr)))
+    {
+        TTTOOLINFOW info{.cbSize = TTTOOLINFOW_V2_SIZE,
+                         .hwnd = GetParent(window),
+                         .uId = reinterpret_cast<UINT_PTR>(window),
+                         .lpszText = text};
+        Send(toolTip, TTM_GETTEXTW, std::size(text), &info);
+    }
+    return text;
+}
+
+} // namespace zelvan::test
