@@ -2,6 +2,7 @@
 
 #include "tests/support/Desktop.h"
 #include "tests/support/FramedControl.h"
+#include "tests/support/Tooltips.h"
 
 #include <gmock/gmock.h>
 

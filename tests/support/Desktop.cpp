@@ -125,21 +125,6 @@ HWND FindText(HWND parent, std::wstring_view text)
     return nullptr;
 }
 
-std::wstring TooltipOf(HWND window)
-{
-    wchar_t text[256] = {};
-    HWND toolTip = nullptr;
-    while (!*text && (toolTip = FindWindowExW(nullptr, toolTip, L"Zelvan." TOOLTIPS_CLASSW, nullptr)))
-    {
-        TTTOOLINFOW info{.cbSize = TTTOOLINFOW_V2_SIZE,
-                         .hwnd = GetParent(window),
-                         .uId = reinterpret_cast<UINT_PTR>(window),
-                         .lpszText = text};
-        Send(toolTip, TTM_GETTEXTW, std::size(text), &info);
-    }
-    return text;
-}
-
 COLORREF PixelAt(HWND window, POINT point)
 {
     PumpMessages();

@@ -58,9 +58,6 @@ std::vector<HWND> FindWindows(HWND parent, std::wstring_view className = {});
 // The first visible descendant that shows the text, or null.
 HWND FindText(HWND parent, std::wstring_view text);
 
-// Empty when the window has none.
-std::wstring TooltipOf(HWND window);
-
 // The colour on the screen at a point of the window's client area, once it is painted.
 COLORREF PixelAt(HWND window, POINT point);
 
