@@ -38,7 +38,10 @@ public:
                         L"isPrivateDialogEnabled='1'/>";
     std::map<std::wstring, std::wstring> texts; // an unknown key answers "##" and the key
     std::map<std::wstring, Variant> properties; // an unknown name answers an empty value
-    std::wstring layout;
+    // One empty page, so that a control that asks for its layout starts without more ado.
+    std::wstring layout = L"<UILayoutDescription><NavigationArea><Entry assignedApplicationViewId='1' label='Page'/>"
+                          L"</NavigationArea><ApplicationArea><GenericView viewId='1' "
+                          L"layoutManager='SingleColumnLayout'/></ApplicationArea></UILayoutDescription>";
     std::map<long, std::wstring> viewLayouts; // by view id
     std::wstring values = L"<Values/>";       // the same for every view
     std::map<long, Description> descriptions; // by parameter id
