@@ -9,6 +9,54 @@ const std::wstring FailureText = L"Unknown validation error";
 
 using OnlineParameters = OnlineFixture;
 
+// The messages that change what a window shows, as they are sent to the windows of one view.
+class ShowingMessages
+{
+public:
+    explicit ShowingMessages(HWND view) : m_view{view}
+    {
+        s_recording = this;
+        m_hook = SetWindowsHookExW(WH_CALLWNDPROC, Record, nullptr, GetCurrentThreadId());
+    }
+    ~ShowingMessages()
+    {
+        UnhookWindowsHookEx(m_hook);
+        s_recording = nullptr;
+    }
+    ShowingMessages(const ShowingMessages&) = delete;
+    ShowingMessages& operator=(const ShowingMessages&) = delete;
+
+    std::vector<std::pair<HWND, UINT>> sent;
+
+    // The windows of the view that wait to be painted again.
+    std::vector<HWND> Invalid() const
+    {
+        std::vector<HWND> invalid;
+        for (const HWND window : FindWindows(m_view))
+        {
+            if (GetUpdateRect(window, nullptr, FALSE))
+                invalid.push_back(window);
+        }
+        return invalid;
+    }
+
+private:
+    static LRESULT CALLBACK Record(int code, WPARAM wParam, LPARAM lParam)
+    {
+        const auto& message = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+        constexpr UINT showing[] = {WM_SETTEXT, STM_SETICON,  EM_SETREADONLY,       WM_SHOWWINDOW,
+                                    WM_SETFONT, WM_SETREDRAW, WM_WINDOWPOSCHANGING, EM_SETSEL};
+        if (code == HC_ACTION && s_recording && IsChild(s_recording->m_view, message.hwnd) &&
+            std::ranges::find(showing, message.message) != std::end(showing))
+            s_recording->sent.emplace_back(message.hwnd, message.message);
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline ShowingMessages* s_recording = nullptr;
+    HWND m_view;
+    HHOOK m_hook;
+};
+
 struct ValueKind
 {
     std::string name;
@@ -204,6 +252,40 @@ TEST_F(OnlineParameters, NotificationsBringNewValuesAndViews)
     SetControls(FieldXml(L"6"));
     Notify(NOTIFY_LAYOUT_CHANGED);
     EXPECT_TRUE(ShowsField(L"6"));
+}
+
+TEST_F(OnlineParameters, ARefreshTouchesOnlyTheFieldsWhoseValuesChanged)
+{
+    SetControls(FieldXml(L"1") + FieldXml(L"2") + FieldXml(L"3"));
+    const auto values = [](const std::wstring& second) {
+        return L"<ControlData tag='1' parameterID='1' value='40' unit='mm' tooltip='Torque' modified='1' enabled='1'/>"
+               L"<ControlData tag='2' parameterID='2' value='" +
+               second +
+               L"' available='0' refreshing='1'/>"
+               L"<ControlData tag='3' parameterID='3' value='x' label='Renamed' semanticError='Too high'/>";
+    };
+    SetValues(values(L"7"));
+    Start();
+    const HWND view = GetParent(Find(WC_EDITW));
+
+    // Without a change there is nothing to paint: no text, icon, state, place or visibility is set again.
+    {
+        const ShowingMessages messages{view};
+        ASSERT_EQ(dtm.Notify(NOTIFY_VIEW_DATA_CHANGED), S_OK);
+        EXPECT_THAT(messages.sent, IsEmpty());
+        EXPECT_THAT(messages.Invalid(), IsEmpty());
+    }
+    PumpMessages();
+
+    SetValues(values(L"8"));
+    {
+        const ShowingMessages messages{view};
+        ASSERT_EQ(dtm.Notify(NOTIFY_VIEW_DATA_CHANGED), S_OK);
+        EXPECT_THAT(messages.sent, ElementsAre(std::pair{Find(WC_EDITW, 1), UINT{WM_SETTEXT}}));
+        EXPECT_THAT(messages.Invalid(), ElementsAre(Find(WC_EDITW, 1)));
+    }
+    PumpMessages();
+    EXPECT_EQ(GetText(Find(WC_EDITW, 1)), L"8");
 }
 
 TEST_F(OnlineParameters, CyclicReadsRunWhileTheViewHasRefreshingValues)
