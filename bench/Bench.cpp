@@ -131,6 +131,16 @@ public:
 
     Sections RefreshUnchanged() { return Run(NOTIFY_VIEW_DATA_CHANGED); }
 
+    // The texts that one refresh without changes sets. Counted apart from the timed runs, which the hook would slow.
+    int TextsSetByUnchangedRefresh()
+    {
+        s_textsSet = 0;
+        const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, CountTexts, nullptr, GetCurrentThreadId());
+        RefreshUnchanged();
+        UnhookWindowsHookEx(hook);
+        return s_textsSet;
+    }
+
     // Whether every field shows the value of the last refresh.
     bool ShowsValues() const
     {
@@ -151,6 +161,13 @@ public:
     }
 
 private:
+    static LRESULT CALLBACK CountTexts(int code, WPARAM wParam, LPARAM lParam)
+    {
+        if (code == HC_ACTION && reinterpret_cast<const CWPSTRUCT*>(lParam)->message == WM_SETTEXT)
+            ++s_textsSet;
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
     Sections Run(long notification)
     {
         m_run = Sections{};
@@ -173,6 +190,7 @@ private:
     int m_round = 0;
     std::optional<Sections> m_run;
     LONGLONG m_start = 0;
+    static inline int s_textsSet = 0;
 };
 
 // The same windows made and filled with nothing but Win32 calls: a page of label, icon, edit field and unit per field.
@@ -345,8 +363,10 @@ bool Measure(int fields, int repetitions)
         "refresh, nothing changed (502)", "SetWindowText on each field", 1, repetitions, unchangedRuns,
         [&] { return product.RefreshUnchanged(); }, [&] { return bare.SetEveryValue(); }));
     correct = correct && product.ShowsValues();
+    const int textsSet = product.TextsSetByUnchangedRefresh();
 
     Print(fields, rows);
+    std::printf("  texts set by a refresh without changes: %d\n", textsSet);
     PrintSections(rows[0].work, replaceRuns, ReplaceSections);
     PrintSections(rows[1].work, changedRuns, RefreshSections);
     PrintSections(rows[2].work, unchangedRuns, RefreshSections);
