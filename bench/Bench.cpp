@@ -378,7 +378,8 @@ bool Measure(int fields, int repetitions)
 int Run(int argc, char** argv)
 {
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    std::printf("Medians of %d runs each, in milliseconds, on this machine and display.\n", repetitions);
+    std::printf("Medians of %d runs each after one to warm up, in milliseconds, on this machine and display.\n",
+                repetitions);
     bool correct = true;
     for (const int fields : {100, 1000})
         correct = Measure(fields, repetitions) && correct;
