@@ -56,6 +56,13 @@ std::wstring PicturePath(std::wstring_view drawing)
 void SimulateActuator(StandInDtm& dtm)
 {
     AddTexts(dtm, L"CommonTexts");
+    const XmlNode identification = EmbeddedDocument(L"Identification");
+    dtm.info = identification.Select(L"/Identification/DTMInfo").Xml();
+    for (const XmlNode& property : identification.SelectAll(L"/Identification/Property"))
+    {
+        const std::optional<std::wstring> picture = property.Attribute(L"picture");
+        dtm.properties[property.Attribute(L"name", L"")] = Variant{picture ? PicturePath(*picture) : property.Text()};
+    }
 }
 
 Ticker::Ticker(UINT interval, std::function<void()> tick)
