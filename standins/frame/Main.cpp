@@ -28,6 +28,7 @@ struct Mode
     std::wstring_view progId;
     long functionId;
     void (*simulate)(StandInDtm&);
+    std::optional<SIZE> clientSize; // the control's natural size unless given
 };
 
 #ifndef ZELVAN_HAS_ONLINE_DEVICE
@@ -41,7 +42,8 @@ constexpr Mode Modes[] = {
     {L"online", L"ZelvanOnline.UICtrl", 1, SimulateOnline},
     {L"extract", L"ZelvanLogExtract.UICtrl", ExtractFunctionId, SimulateExtract},
     {L"view", L"ZelvanLogExtract.UICtrl", FileViewFunctionId, SimulateFileView},
-    {L"dpv0", L"ZelvanDPV0Config.UICtrl", 1, SimulateDpv0},
+    // Room for the user parameters of every slot.
+    {L"dpv0", L"ZelvanDPV0Config.UICtrl", 1, SimulateDpv0, SIZE{640, 720}},
 };
 
 constexpr DWORD SettledAfter = 500; // milliseconds without a message
@@ -88,7 +90,7 @@ int Run(const Mode& mode)
     Frame frame;
     frame.onClosed = [] { PostQuitMessage(0); };
     dtm->answers.closeUI = [&](const std::wstring&) { frame.Close(); };
-    frame.Open(mode.progId);
+    frame.Open(mode.progId, mode.clientSize);
     if (!frame.Init(L"invoke-1", FunctionCall(mode.functionId), dtm->Unknown()))
         std::fprintf(stderr, "The control did not take Init.\n");
     const int result = RunMessageLoop();
