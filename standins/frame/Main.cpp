@@ -31,15 +31,12 @@ struct Mode
     std::optional<SIZE> clientSize; // the control's natural size unless given
 };
 
-#ifndef ZELVAN_HAS_ONLINE_DEVICE
-void SimulateOnline(StandInDtm&)
-{
-    MessageBoxW(nullptr, L"The simulated online device is not there yet.", L"ZelvanOnline", MB_ICONINFORMATION);
-}
-#endif
-
 constexpr Mode Modes[] = {
+#ifdef ZELVAN_HAS_ONLINE_DEVICE
     {L"online", L"ZelvanOnline.UICtrl", 1, SimulateOnline},
+#else
+    {L"online", L"ZelvanOnline.UICtrl", 1, nullptr},
+#endif
     {L"extract", L"ZelvanLogExtract.UICtrl", ExtractFunctionId, SimulateExtract},
     {L"view", L"ZelvanLogExtract.UICtrl", FileViewFunctionId, SimulateFileView},
     // Room for the user parameters of every slot.
@@ -84,6 +81,11 @@ int RunMessageLoop()
 
 int Run(const Mode& mode)
 {
+    if (!mode.simulate)
+    {
+        std::fprintf(stderr, "There is no simulated device for ZelvanOnline yet.\n");
+        return 1;
+    }
     const auto dtm = MakeComObject<StandInDtm>();
     mode.simulate(*dtm.Get());
 
