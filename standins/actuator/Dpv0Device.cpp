@@ -1,0 +1,69 @@
+#include "standins/actuator/Dpv0Device.h"
+
+#include "standins/actuator/SimulatedDevice.h"
+
+namespace zelvan::standins
+{
+namespace
+{
+
+// The user parameters of whatever the slots hold, and their values, which the user may change.
+class ModuleParameters
+{
+public:
+    ModuleParameters() : m_document{EmbeddedDocument(L"Dpv0UserParameters")} {}
+
+    // A view with a caption for each slot whose module has parameters, followed by their controls.
+    std::wstring ForConfiguration(const std::wstring& configuration) const
+    {
+        const XmlNode layout = XmlNode::Parse(L"<Layout><GenericView/></Layout>");
+        const XmlNode view = layout.Select(L"/Layout/GenericView");
+        const XmlNode slots = XmlNode::Parse(configuration);
+        for (const XmlNode& slot : slots ? slots.SelectAll(L"//SlotList/Slot") : std::vector<XmlNode>{})
+        {
+            const XmlNode module =
+                m_document.FindByAttribute(L"/UserParameters/Module", L"moduleID", slot.Attribute(L"selModuleID", L""));
+            const std::vector<XmlNode> controls = module ? module.SelectAll(L"*") : std::vector<XmlNode>{};
+            if (controls.empty())
+                continue;
+            view.AppendElement(L"FdtCaptionControl").SetAttribute(L"label", slot.Attribute(L"slotName", L""));
+            for (const XmlNode& control : controls)
+                view.AppendChild(control.Clone());
+        }
+        return layout.Xml();
+    }
+
+    std::wstring Values() const { return m_document.Select(L"/UserParameters/Values").Xml(); }
+
+    void SetValue(long parameterId, const std::wstring& value) const
+    {
+        const XmlNode data =
+            m_document.FindByAttribute(L"/UserParameters/Values/ControlData", L"tag", std::to_wstring(parameterId));
+        if (data)
+            data.SetAttribute(L"value", value);
+    }
+
+private:
+    XmlNode m_document;
+};
+
+} // namespace
+
+void SimulateDpv0(StandInDtm& dtm)
+{
+    SimulateActuator(dtm);
+    AddTexts(dtm, L"Dpv0Texts");
+    dtm.configuration = EmbeddedDocument(L"Dpv0Configuration").Xml();
+
+    const auto parameters = std::make_shared<ModuleParameters>();
+    dtm.answers.getUserParameters = [parameters](const std::wstring& configuration) {
+        return parameters->ForConfiguration(configuration);
+    };
+    dtm.answers.getViewValues = [parameters](const std::wstring&) { return parameters->Values(); };
+    dtm.answers.setParameterValue = [parameters](long parameterId, const std::wstring& value) {
+        parameters->SetValue(parameterId, value);
+        return std::wstring{};
+    };
+}
+
+} // namespace zelvan::standins
