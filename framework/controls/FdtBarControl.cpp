@@ -4,6 +4,7 @@
 #include "framework/core/util/GlobalUtilities.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace zelvan
 {
@@ -68,6 +69,9 @@ void CFdtBarControl::CreateWindows()
 
 void CFdtBarControl::Update(const XmlNode& data)
 {
+    // A refresh with the same data must not make the bar flicker.
+    const auto shown = [this] { return std::tuple{m_minValue, m_maxValue, m_processValue, m_captionText, m_unitText}; };
+    const auto before = shown();
     IgnoreFailure([&] {
         if (const auto maximum = data.Attribute(L"max"))
             SetMaximum(CConversions::to_double(*maximum));
@@ -81,7 +85,8 @@ void CFdtBarControl::Update(const XmlNode& data)
             ClearSemanticError();
 
         SetUnit(data.Attribute(L"unit", L""));
-        Repaint(Hwnd());
+        if (shown() != before)
+            Repaint(Hwnd());
         EnableWindow(Hwnd(), data.Attribute(L"enabled") != L"0");
     });
 }

@@ -117,10 +117,10 @@ void CFdtLEDControl::UpdateLed(const XmlNode& bit, std::uint32_t controlValue)
 
     const std::wstring label = bit.Attribute(L"label", L"");
     led.SetLabel(label, GetTextWidth(label, DefaultGuiFont()));
-    ThrowIfFailed(led.GetLed()->put_Color(ColorOf(bit.Attribute(L"status", L""))));
+    led.SetColor(ColorOf(bit.Attribute(L"status", L"")));
     // The LED without a mask stands for "no bit is set".
     const bool lit = mask == 0 ? controlValue == 0 : (controlValue & mask) != 0;
-    led.GetLed()->put_Lit(CConversions::to_variant_bool(lit));
+    led.SetLit(lit);
     ReadTooltip(bit, led.GetLedWindow());
     ReadTooltip(bit, led.GetLabelWindow());
 }

@@ -11,8 +11,8 @@ CLedIndicator::CLedIndicator(HWND parent, std::uint32_t value) : m_value{value}
 
     m_hostWindow.CreateControl(LED_PROGID);
     m_led = m_hostWindow.Control().Query<IRoundLed>();
-    ThrowIfFailed(m_led->put_Lit(VARIANT_FALSE));
-    ThrowIfFailed(m_led->put_Color(Green));
+    ThrowIfFailed(m_led->put_Lit(m_lit ? VARIANT_TRUE : VARIANT_FALSE));
+    ThrowIfFailed(m_led->put_Color(m_color));
     ThrowIfFailed(m_led->put_StartOption(VARIANT_TRUE));
 
     m_labelWindow.reset(CreateChild({.parent = parent,
@@ -49,6 +49,20 @@ void CLedIndicator::Enable(bool enable)
 {
     EnableWindow(GetLabelWindow(), enable);
     EnableWindow(m_hostWindow.Hwnd(), enable);
+}
+
+void CLedIndicator::SetColor(COLORREF color)
+{
+    if (m_color == color)
+        return;
+    ThrowIfFailed(m_led->put_Color(color));
+    m_color = color;
+}
+
+void CLedIndicator::SetLit(bool lit)
+{
+    if (m_lit != lit && SUCCEEDED(m_led->put_Lit(lit ? VARIANT_TRUE : VARIANT_FALSE)))
+        m_lit = lit;
 }
 
 } // namespace zelvan

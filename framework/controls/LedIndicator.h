@@ -23,13 +23,15 @@ public:
     void MoveTo(int x, int y);
     void SetLabel(std::wstring_view text, int width);
     void Enable(bool enable);
+    // Both tell the outside control only of a change, which it would draw again.
+    void SetColor(COLORREF color);
+    void SetLit(bool lit);
     int GetWidth() const { return LabelOffset + m_labelWidth; }
 
     // The bits that light this LED.
     std::uint32_t GetValue() const { return m_value; }
     HWND GetLabelWindow() const { return m_labelWindow.get(); }
     HWND GetLedWindow() const { return GetWindow(m_hostWindow.Hwnd(), GW_CHILD); }
-    ComPtr<IRoundLed> GetLed() const { return m_led; }
 
 private:
     static constexpr int LabelOffset = 25;
@@ -39,6 +41,8 @@ private:
     ControlHost m_hostWindow;
     UniqueWindow m_labelWindow;
     ComPtr<IRoundLed> m_led;
+    COLORREF m_color = Green;
+    bool m_lit = false;
 };
 
 } // namespace zelvan

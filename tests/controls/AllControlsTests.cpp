@@ -214,6 +214,26 @@ TEST_F(AllControls, ShowTheFirstOfTheirStatesThatApplies)
     EXPECT_THAT(ui.model.edits, IsEmpty());
 }
 
+// A cyclic refresh brings the same data again and again: the view must not flicker.
+TEST_F(AllControls, SameDataAgainRepaintsNothing)
+{
+    ForEachKind([this](const Kind& kind, CFdtControlBase& control) {
+        for (const std::wstring attributes : {L"", L"modified='1' tooltip='Set by the DTM' unit='Nm' label='Torque'"})
+        {
+            Feed(control, kind, attributes);
+            PumpMessages();
+            Feed(control, kind, attributes);
+            std::vector<HWND> repainted;
+            for (const HWND window : FindWindows(ui.ViewWindow()))
+            {
+                if (GetUpdateRect(window, nullptr, FALSE))
+                    repainted.push_back(window);
+            }
+            EXPECT_THAT(repainted, IsEmpty()) << testing::PrintToString(attributes);
+        }
+    });
+}
+
 TEST_F(AllControls, KeepTheirWindowsWhenRefreshedAndLeaveNothingBehind)
 {
     const auto liveOnce = [this] {
