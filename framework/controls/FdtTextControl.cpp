@@ -111,6 +111,13 @@ void CFdtTextControl::SetMaxLength(int length)
 {
     if (length < 0)
         return;
+    // For the edit field 0 means no limit. Cutting the value to nothing would hide what the device holds.
+    if (length == 0)
+    {
+        m_maxLength.reset();
+        Send(Hwnd(), EM_LIMITTEXT, 0);
+        return;
+    }
     m_maxLength = length;
     ApplyMaxLength();
 }

@@ -109,6 +109,12 @@ TEST_F(TextControl, StringLengthCutsTheValueAndLimitsTyping)
     Leave();
     EXPECT_EQ(GetText(Field()), L"123");
     EXPECT_THAT(TakeEdits(), IsEmpty());
+
+    // No length is no limit: the value stays on display, and any length can be typed.
+    Update(L"value='12345' stringLength='0'");
+    EXPECT_EQ(GetText(Field()), L"12345");
+    ReplaceText(Field(), L"abcdefgh");
+    EXPECT_EQ(GetText(Field()), L"abcdefgh");
 }
 
 TEST_F(TextControl, ObeysTheCommandsOfAnEditMenu)
