@@ -13,13 +13,6 @@ using testing::Each;
 using testing::Not;
 using testing::StartsWith;
 
-bool IsClass(HWND window, std::wstring_view className)
-{
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, std::size(name));
-    return className == name;
-}
-
 class SimulatedActuator : public OnlineFixture
 {
 protected:
@@ -36,37 +29,50 @@ protected:
         ASSERT_TRUE(PumpUntil([this] { return IsWindowVisible(Tree()) && TreeView_GetCount(Tree()) > 0; }));
     }
 
-    // Every text on the screen: of windows, tree entries, list entries, status panes and tooltips.
+    // Every text on the screen: of windows, tree entries, list entries, toolbar buttons, status panes and tooltips.
     Texts ScreenTexts() const
     {
         Texts texts;
-        for (const HWND window : FindWindows(ui.ControlWindow()))
+        const auto shown = [this](std::wstring_view className) {
+            std::vector<HWND> windows = FindWindows(ui.ControlWindow(), className);
+            std::erase_if(windows, [](HWND window) { return !IsWindowVisible(window); });
+            return windows;
+        };
+        for (const HWND window : shown({}))
         {
-            if (!IsWindowVisible(window))
-                continue;
             texts.push_back(GetText(window));
             texts.push_back(TooltipOf(window));
-            if (IsClass(window, WC_COMBOBOXW))
+        }
+        for (const HWND list : shown(WC_COMBOBOXW))
+        {
+            for (int index = 0; index < Send(list, CB_GETCOUNT); ++index)
             {
-                for (int index = 0; index < Send(window, CB_GETCOUNT); ++index)
-                {
-                    wchar_t item[256] = {};
-                    Send(window, CB_GETLBTEXT, index, item);
-                    texts.push_back(item);
-                }
+                wchar_t item[256] = {};
+                Send(list, CB_GETLBTEXT, index, item);
+                texts.push_back(item);
             }
-            if (IsClass(window, STATUSCLASSNAMEW))
+        }
+        for (const HWND toolbar : shown(TOOLBARCLASSNAMEW))
+        {
+            for (int index = 0; index < Send(toolbar, TB_BUTTONCOUNT); ++index)
             {
-                for (int part = 0; part < Send(window, SB_GETPARTS); ++part)
-                {
-                    wchar_t pane[256] = {};
-                    Send(window, SB_GETTEXTW, part, pane);
-                    texts.push_back(pane);
-                }
+                TBBUTTON button{};
+                Send(toolbar, TB_GETBUTTON, index, &button);
+                texts.push_back(ToolTipOf(toolbar, button.idCommand));
+            }
+        }
+        for (const HWND status : shown(STATUSCLASSNAMEW))
+        {
+            for (int pane = 0; pane < Send(status, SB_GETPARTS); ++pane)
+            {
+                wchar_t text[256] = {};
+                Send(status, SB_GETTEXTW, pane, text);
+                texts.push_back(text);
             }
         }
         for (HTREEITEM item = TreeView_GetRoot(Tree()); item; item = TreeView_GetNextVisible(Tree(), item))
             texts.push_back(ItemText(item));
+        std::erase(texts, L"");
         return texts;
     }
 
@@ -75,6 +81,16 @@ protected:
         const Texts texts = ScreenTexts();
         EXPECT_THAT(texts, Each(Not(StartsWith(L"##"))));
         EXPECT_THAT(texts, Each(Not(HasSubstr(L"$"))));
+    }
+
+    // Asks the way the toolbar's tooltip does.
+    static std::wstring ToolTipOf(HWND toolbar, int commandId)
+    {
+        const auto tooltip = reinterpret_cast<HWND>(Send(toolbar, TB_GETTOOLTIPS));
+        NMTTDISPINFOW info{.hdr = {tooltip, static_cast<UINT_PTR>(commandId), TTN_GETDISPINFOW}};
+        info.lpszText = info.szText;
+        Send(toolbar, WM_NOTIFY, commandId, &info);
+        return info.lpszText;
     }
 
     std::wstring ItemText(HTREEITEM item) const
@@ -175,7 +191,10 @@ TEST_F(SimulatedActuator, MovesTheLiveValuesWithTheCyclicRefresh)
     OpenPage(5);
     const Texts before = FieldTexts();
     ASSERT_THAT(before, Not(IsEmpty()));
+    const size_t viewReads = dtm.Count("GetViewValues");
     EXPECT_TRUE(PumpUntil([&] { return FieldTexts() != before; }));
+    // What the device read comes as a change of each value, not of the view, which would be read again and again.
+    EXPECT_EQ(dtm.Count("GetViewValues"), viewReads);
 }
 
 } // namespace
