@@ -67,7 +67,6 @@ public:
         m_dtm.properties[L"IsIdentityCheckNeeded"] = Variant{L"1"};
         m_dtm.properties[L"IsConsistencyUploadNeeded"] = Variant{L"1"};
         m_dtm.properties[L"CyclicTimeInterval"] = Variant{1000L};
-        m_dtm.properties[L"DeviceImagePathOnline"] = Variant{PicturePath(L"OnlineActuator")};
     }
 
     std::wstring Layout() const { return m_layoutText; }

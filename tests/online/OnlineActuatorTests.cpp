@@ -13,10 +13,10 @@ using testing::Each;
 using testing::Not;
 using testing::StartsWith;
 
-class SimulatedActuator : public OnlineFixture
+class OnlineActuator : public OnlineFixture
 {
 protected:
-    SimulatedActuator()
+    OnlineActuator()
     {
         RegisterServer(LedServer);
         standins::SimulateOnline(dtm);
@@ -137,7 +137,7 @@ protected:
     }
 };
 
-TEST_F(SimulatedActuator, ShowsEveryPageAndTheCalibrationInPlainEnglish)
+TEST_F(OnlineActuator, ShowsEveryPageAndTheCalibrationInPlainEnglish)
 {
     ASSERT_TRUE(ui.Start());
     ASSERT_TRUE(PumpUntil([this] { return Shown(L"Reading the parameters from the device..."); }));
@@ -173,7 +173,7 @@ TEST_F(SimulatedActuator, ShowsEveryPageAndTheCalibrationInPlainEnglish)
     EXPECT_THAT(FieldTexts(), Contains(L"1.5"));
 }
 
-TEST_F(SimulatedActuator, RefusesATorqueLimitAboveTheGearboxRating)
+TEST_F(OnlineActuator, RefusesATorqueLimitAboveTheGearboxRating)
 {
     StartOnline();
     OpenPage(4);
@@ -185,7 +185,7 @@ TEST_F(SimulatedActuator, RefusesATorqueLimitAboveTheGearboxRating)
     EXPECT_THAT(Errors(), Not(refused));
 }
 
-TEST_F(SimulatedActuator, MovesTheLiveValuesWithTheCyclicRefresh)
+TEST_F(OnlineActuator, MovesTheLiveValuesWithTheCyclicRefresh)
 {
     StartOnline();
     OpenPage(5);
