@@ -11,8 +11,9 @@ namespace zelvan::standins
 namespace
 {
 
-// Long enough to follow the checks on screen, short enough not to keep anyone waiting.
-constexpr UINT CheckStepMs = 150;
+// Long enough to follow the checks on screen, short enough not to keep anyone waiting. No pause is as long as half a
+// second, after which scripts/run takes the window for settled.
+constexpr UINT CheckStepMs = 120;
 constexpr UINT AnswerMs = 10;
 
 std::wstring Number(double value, int decimals)
@@ -141,7 +142,7 @@ public:
             at += CheckStepMs;
         };
         then(NOTIFY_IDENTITY_CHECK_START);
-        at += 3 * CheckStepMs;
+        at += 2 * CheckStepMs;
         then(NOTIFY_CONSISTENCY_START);
         for (int percent = 10; percent <= 100; percent += 10)
             then(NOTIFY_CONSISTENCY_PROGRESS, std::to_wstring(percent));
