@@ -1,2 +1,3 @@
 add_dependencies(${program} ZelvanOnline)
 target_link_libraries(${program} PRIVATE ZelvanOnlineModel)
+target_link_libraries(${program} PRIVATE StandInActuator)

@@ -1,0 +1,274 @@
+#include "standins/actuator/OnlineDevice.h"
+
+#include "framework/core/util/XmlNode.h"
+#include "standins/actuator/SimulatedDevice.h"
+
+#include <cmath>
+#include <map>
+
+namespace zelvan::standins
+{
+namespace
+{
+
+// Long enough to follow the checks on screen, short enough not to keep anyone waiting. No pause is as long as half a
+// second, after which scripts/run takes the window for settled.
+constexpr UINT CheckStepMs = 120;
+constexpr UINT AnswerMs = 10;
+
+std::wstring Number(double value, int decimals)
+{
+    wchar_t text[64] = {};
+    std::swprintf(text, std::size(text), L"%.*f", decimals, value);
+    return text;
+}
+
+// A value that moves between two bounds, one step a read.
+struct LiveValue
+{
+    double from;
+    double to;
+    double step;
+    int decimals;
+    double value;
+    double direction = 1;
+
+    void Advance()
+    {
+        value += direction * step;
+        if (value >= to || value <= from)
+        {
+            value = std::clamp(value, from, to);
+            direction = -direction;
+        }
+    }
+};
+
+class OnlineDevice
+{
+public:
+    explicit OnlineDevice(StandInDtm& dtm) : m_dtm{dtm}
+    {
+        const XmlNode layout = EmbeddedDocument(L"OnlineLayout");
+        for (const XmlNode& image : layout.SelectAll(L"//FdtImageControl[@picture]"))
+            image.SetAttribute(L"imagePath", PicturePath(image.Attribute(L"picture", L"")));
+        m_layoutText = layout.Xml();
+        m_layout = layout;
+        m_device = EmbeddedDocument(L"OnlineDevice");
+        m_methods = EmbeddedDocument(L"OnlineMethods");
+        for (const XmlNode& live : m_device.SelectAll(L"/Device/Live"))
+        {
+            const long id = std::stol(live.Attribute(L"parameterID", L"0"));
+            const double from = std::stod(live.Attribute(L"from", L"0"));
+            m_live[id] = {from, std::stod(live.Attribute(L"to", L"0")), std::stod(live.Attribute(L"step", L"0")),
+                          std::stoi(live.Attribute(L"decimals", L"0")), from};
+        }
+
+        AddTexts(m_dtm, L"OnlineTexts");
+        m_dtm.properties[L"IsIdentityCheckNeeded"] = Variant{L"1"};
+        m_dtm.properties[L"IsConsistencyUploadNeeded"] = Variant{L"1"};
+        m_dtm.properties[L"CyclicTimeInterval"] = Variant{1000L};
+    }
+
+    std::wstring Layout() const { return m_layoutText; }
+
+    std::wstring ViewLayout(long viewId) const
+    {
+        const XmlNode view = m_layout.FindByAttribute(L"//GenericView", L"viewId", std::to_wstring(viewId));
+        if (!view)
+            return {};
+        return L"<UILayoutDescription><ApplicationArea enableIconTooltip='1'>" + view.Xml() +
+               L"</ApplicationArea></UILayoutDescription>";
+    }
+
+    std::wstring ViewValues(const std::wstring& listOfControls) const
+    {
+        const XmlNode values = XmlNode::Parse(L"<Values/>");
+        const XmlNode list = XmlNode::Parse(listOfControls);
+        if (!list)
+            return values.Xml();
+        const XmlNode root = values.Child(L"Values");
+        for (const XmlNode& control : list.SelectAll(L"//Control"))
+        {
+            if (const XmlNode data =
+                    m_device.FindByAttribute(L"/Device/Values/ControlData", L"tag", control.Attribute(L"tag", L"")))
+                root.AppendChild(data.Clone());
+        }
+        return values.Xml();
+    }
+
+    StandInDtm::Description Description(long id) const
+    {
+        const XmlNode data = ParameterData(id);
+        return {.kind = 0, .xml = data ? data.Xml() : L""};
+    }
+
+    std::wstring SetValue(long id, const std::wstring& value)
+    {
+        const XmlNode data = ParameterData(id);
+        if (!data)
+            return L"The device has no parameter " + std::to_wstring(id) + L".";
+        const std::wstring parameter = std::to_wstring(id);
+        if (const XmlNode limit = m_device.FindByAttribute(L"/Device/Limit", L"parameterID", parameter))
+        {
+            wchar_t* end = nullptr;
+            const double number = std::wcstod(value.c_str(), &end);
+            if (end != value.c_str() && number > std::stod(limit.Attribute(L"max", L"0")))
+                return limit.Attribute(L"text", L"");
+        }
+        data.SetAttribute(L"value", value);
+        return {};
+    }
+
+    // The device reports what it read as a change of that parameter: a change of the whole view would make the
+    // control read the view again, and again.
+    bool Read(long id)
+    {
+        if (const auto live = m_live.find(id); live != m_live.end())
+        {
+            live->second.Advance();
+            if (const XmlNode data = ParameterData(id))
+                data.SetAttribute(L"value", Number(live->second.value, live->second.decimals));
+        }
+        Notify(NOTIFY_PARAMETER_CHANGED, std::to_wstring(id));
+        return true;
+    }
+
+    void RunOnlineChecks()
+    {
+        UINT at = CheckStepMs;
+        const auto then = [&](long id, std::wstring text = {}) {
+            NotifyAfter(at, id, std::move(text));
+            at += CheckStepMs;
+        };
+        then(NOTIFY_IDENTITY_CHECK_START);
+        at += 2 * CheckStepMs;
+        then(NOTIFY_CONSISTENCY_START);
+        for (int percent = 10; percent <= 100; percent += 10)
+            then(NOTIFY_CONSISTENCY_PROGRESS, std::to_wstring(percent));
+        at += 2 * CheckStepMs;
+        then(NOTIFY_CONSISTENCY_END, L"success");
+    }
+
+    bool StartMethod(const std::wstring& request)
+    {
+        const XmlNode method = m_methods.FindByAttribute(L"/Methods/Method", L"request", request);
+        if (!method || m_method)
+            return false;
+        m_method = method;
+        m_page = 0;
+        m_entered.clear();
+        ShowPage();
+        return true;
+    }
+
+    bool TakePage(const std::wstring& text)
+    {
+        const XmlNode page = XmlNode::Parse(text);
+        if (!m_method || !page)
+            return false;
+        for (const XmlNode& value : page.SelectAll(L"//Value"))
+            m_entered[value.Attribute(L"tag", L"")] = value.Attribute(L"value", L"");
+
+        const XmlNode clicked = page.Select(L"//@clicked");
+        const std::wstring button = clicked ? clicked.Value() : L"";
+        if (button == L"cancel")
+            return EndMethod();
+        if (++m_page < m_method.SelectAll(L"./Page").size())
+        {
+            ShowPage();
+            return true;
+        }
+        for (const XmlNode& store : m_method.SelectAll(L"./Store"))
+        {
+            const std::optional<std::wstring> fixed = store.Attribute(L"value");
+            const auto entered = m_entered.find(store.Attribute(L"tag", L""));
+            if (const XmlNode data = ParameterData(std::stol(store.Attribute(L"parameterID", L"0"))))
+                data.SetAttribute(L"value", fixed ? *fixed : entered != m_entered.end() ? entered->second : L"");
+        }
+        return EndMethod();
+    }
+
+    bool StopMethod()
+    {
+        m_method = {};
+        return true;
+    }
+
+private:
+    // Tells the controls from the message loop, as a device on a fieldbus answers some time after the request.
+    void NotifyAfter(UINT delayMs, long id, std::wstring text = {})
+    {
+        const size_t key = ++m_lastKey;
+        m_pending[key] = std::make_unique<Ticker>(delayMs, [this, key, id, text] {
+            m_pending.erase(key);
+            m_dtm.Notify(id, text);
+        });
+    }
+
+    void Notify(long id, std::wstring text = {}) { NotifyAfter(AnswerMs, id, std::move(text)); }
+
+    XmlNode ParameterData(long id) const
+    {
+        return m_device.FindByAttribute(L"/Device/Values/ControlData", L"parameterID", std::to_wstring(id));
+    }
+
+    void ShowPage()
+    {
+        const std::vector<XmlNode> pages = m_method.SelectAll(L"./Page");
+        const XmlNode page = pages.at(m_page).Clone();
+        for (const XmlNode& data : page.SelectAll(L"./ControlData"))
+        {
+            if (const auto entered = m_entered.find(data.Attribute(L"tag", L"")); entered != m_entered.end())
+                data.SetAttribute(L"value", entered->second);
+        }
+        Notify(NOTIFY_METHOD_PAGE, page.Xml());
+    }
+
+    bool EndMethod()
+    {
+        m_method = {};
+        Notify(NOTIFY_METHOD_END);
+        return true;
+    }
+
+    StandInDtm& m_dtm;
+    std::wstring m_layoutText;
+    XmlNode m_layout;
+    XmlNode m_device;
+    XmlNode m_methods;
+    std::map<long, LiveValue> m_live;
+    // The running device function, its page and what the user entered on its pages.
+    XmlNode m_method;
+    size_t m_page = 0;
+    std::map<std::wstring, std::wstring> m_entered;
+    // Notifications on their way; last, so that they go first.
+    std::map<size_t, std::unique_ptr<Ticker>> m_pending;
+    size_t m_lastKey = 0;
+};
+
+} // namespace
+
+void SimulateOnline(StandInDtm& dtm)
+{
+    SimulateActuator(dtm);
+    // The answers alone hold the device, so that it goes with the DTM.
+    const auto device = std::make_shared<OnlineDevice>(dtm);
+    auto& answers = dtm.answers;
+    answers.getLayoutDescription = [device](auto&) { return device->Layout(); };
+    answers.getViewLayout = [device](long viewId) { return device->ViewLayout(viewId); };
+    answers.getViewValues = [device](auto& list) { return device->ViewValues(list); };
+    answers.getParameterDescription = [device](long id) { return device->Description(id); };
+    answers.setParameterValue = [device](long id, auto& value) { return device->SetValue(id, value); };
+    answers.requestParameterRead = [device](long id) { return device->Read(id); };
+    answers.sendCommand = [device](long code, auto&) {
+        if (code == CMD_START_ONLINE_CHECKS)
+            device->RunOnlineChecks();
+        return false;
+    };
+    answers.startMethod = [device](auto&, auto& request) { return device->StartMethod(request); };
+    answers.sendMethodPage = [device](auto& page) { return device->TakePage(page); };
+    answers.stopMethod = [device] { return device->StopMethod(); };
+}
+
+} // namespace zelvan::standins
