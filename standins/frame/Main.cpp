@@ -6,13 +6,8 @@
 // standard output, for whoever waits to take a picture of it.
 #include "standins/actuator/Dpv0Device.h"
 #include "standins/actuator/ExtractDevice.h"
-#include "standins/frame/Frame.h"
-
-// The online device is built on its own, in the same library.
-#if __has_include("standins/actuator/OnlineDevice.h")
 #include "standins/actuator/OnlineDevice.h"
-#define ZELVAN_HAS_ONLINE_DEVICE 1
-#endif
+#include "standins/frame/Frame.h"
 
 #include <cstdio>
 #include <ole2.h>
@@ -32,11 +27,7 @@ struct Mode
 };
 
 constexpr Mode Modes[] = {
-#ifdef ZELVAN_HAS_ONLINE_DEVICE
     {L"online", L"ZelvanOnline.UICtrl", 1, SimulateOnline},
-#else
-    {L"online", L"ZelvanOnline.UICtrl", 1, nullptr},
-#endif
     {L"extract", L"ZelvanLogExtract.UICtrl", ExtractFunctionId, SimulateExtract},
     {L"view", L"ZelvanLogExtract.UICtrl", FileViewFunctionId, SimulateFileView},
     // Room for the user parameters of every slot.
@@ -81,11 +72,6 @@ int RunMessageLoop()
 
 int Run(const Mode& mode)
 {
-    if (!mode.simulate)
-    {
-        std::fprintf(stderr, "There is no simulated device for ZelvanOnline yet.\n");
-        return 1;
-    }
     const auto dtm = MakeComObject<StandInDtm>();
     mode.simulate(*dtm.Get());
 

@@ -3,13 +3,9 @@
 #include "framework/core/util/XmlNode.h"
 #include "standins/actuator/Dpv0Device.h"
 #include "standins/actuator/ExtractDevice.h"
+#include "standins/actuator/OnlineDevice.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/FramedControl.h"
-
-#if __has_include("standins/actuator/OnlineDevice.h")
-#include "standins/actuator/OnlineDevice.h"
-#define ZELVAN_HAS_ONLINE_DEVICE 1
-#endif
 
 #include <gmock/gmock.h>
 
@@ -111,14 +107,11 @@ public:
 const Device Extract{"extract", ExtractServer, standins::ExtractFunctionId, standins::SimulateExtract};
 const Device FileView{"view", ExtractServer, standins::FileViewFunctionId, standins::SimulateFileView};
 const Device Dpv0{"dpv0", DPV0ConfigServer, 1, standins::SimulateDpv0};
+const Device Online{"online", OnlineServer, 1, standins::SimulateOnline};
 
 std::vector<Device> Devices()
 {
-    std::vector<Device> devices{Extract, FileView, Dpv0};
-#ifdef ZELVAN_HAS_ONLINE_DEVICE
-    devices.push_back({"online", OnlineServer, 1, standins::SimulateOnline});
-#endif
-    return devices;
+    return {Extract, FileView, Dpv0, Online};
 }
 
 class SimulatedActuatorTest : public testing::TestWithParam<Device>
