@@ -208,6 +208,14 @@ TEST(DPV0EditingTest, AParameterThatIsNotTakenBlocksOkUntilItsControlIsGone)
     ASSERT_NO_FATAL_FAILURE(expectError(L"999", L"Too high"));
     ui.dtm->Fail("SetParameterValue");
     expectError(L"50", L"Unknown validation error");
+
+    // The row stays modified through the rebuild, so that its icon has no reason to look at the states again.
+    ui.dtm->Restore();
+    ui.Choose(0, Status);
+    ui.Enter(L"999");
+    EXPECT_EQ(ui.EnabledStates(), "111 00");
+    ui.Choose(0, Torque);
+    EXPECT_EQ(ui.EnabledStates(), "111 11");
 }
 
 TEST(DPV0EditingTest, TheFrameMayCloseTheControlInsideAnyKindOfCall)
