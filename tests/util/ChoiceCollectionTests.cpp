@@ -28,6 +28,26 @@ TEST(ChoiceCollection, SelectsTheFirstChoiceWithATag)
     EXPECT_TRUE(choices.GetChoice(3).IsEmpty());
 }
 
+// A control that rebuilds its list keeps the selection it had, and an index below 0 is a selection of nothing.
+TEST(ChoiceCollection, OnlyAnIndexPastTheEndIsRefused)
+{
+    auto choices = Choices({CChoice{L"Off", L"0"}, CChoice{L"On", L"1"}});
+
+    choices.SetSelectedIndex(-3);
+    EXPECT_EQ(choices.GetSelectedIndex(), -3);
+    const CChoice none = choices.GetSelectedChoice();
+    EXPECT_TRUE(none.IsEmpty());
+    EXPECT_EQ(none.GetCaption(), L"");
+    EXPECT_EQ(none.GetTag(), L"");
+    EXPECT_TRUE(choices.GetChoice(-1).IsEmpty());
+
+    choices.SetSelectedIndex(1);
+    choices.Clear();
+    EXPECT_EQ(choices.GetSelectedIndex(), 1);
+    EXPECT_EQ(choices.GetCount(), 0);
+    EXPECT_TRUE(choices.GetSelectedChoice().IsEmpty());
+}
+
 TEST(ChoiceCollection, ComparesCaptionsTagsAndOrderOnly)
 {
     const CChoice off{L"Off", L"0"}, on{L"On", L"1"};

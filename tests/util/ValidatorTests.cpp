@@ -1,6 +1,7 @@
 #include "framework/core/text/TextProvider.h"
 #include "framework/core/text/ValidatorFactory.h"
 #include "framework/core/text/Validators.h"
+#include "tests/util/Failures.h"
 #include "tests/util/GermanLocale.h"
 
 #include <gmock/gmock.h>
@@ -141,6 +142,20 @@ TEST(ValidatorFactory, ADescriptionThatCannotBeReadGivesNoValidator)
           L"type='numericRange_bin' max='2'", L"type='numericRange_double' max='1,5'"})
         EXPECT_FALSE(Create({description})) << description;
     EXPECT_FALSE(CValidatorFactory::Instance().CreateValidator({}, &English, nullptr));
+}
+
+// With several bad texts, the one read first names the failure: the step, then max, then min.
+TEST(ValidatorFactory, BoundsAreReadFromTheStepDownToMin)
+{
+    using F = CValidatorFactory;
+    EXPECT_EQ(FailureOf([] { F::CreateSignedValidator(L"x", L"y", L" ", nullptr); }),
+              "invalid argument: Input is empty");
+    EXPECT_EQ(FailureOf([] { F::CreateUnsignedValidator(L" ", L"-1", L"", nullptr); }),
+              "runtime error: Input format is not valid");
+    EXPECT_EQ(FailureOf([] { F::CreateHexValidator(L"100000000", L"zz", nullptr); }),
+              "runtime error: Input format is not valid");
+    EXPECT_EQ(FailureOf([] { F::CreateBinaryValidator(L"z", L"100000000000000000000000000000000", nullptr); }),
+              "runtime error: Value is out of range");
 }
 
 TEST(ValidatorFactory, OnlyUnknownTypesGoToTheCustomFactory)

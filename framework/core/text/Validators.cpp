@@ -51,7 +51,11 @@ void TValidatorNumericRange<T>::InitFromText(int base, std::wstring_view min, st
 {
     const auto read = [&](std::wstring_view text, T absent) { return text.empty() ? absent : Parse(text, base); };
     using Limits = std::numeric_limits<T>;
-    Init(base, read(min, Limits::min()), read(max, Limits::max()), read(step, 0), texts);
+    // One order of reading, so that a description with several bad texts always fails with the same message.
+    const T stepRead = read(step, 0);
+    const T maxRead = read(max, Limits::max());
+    const T minRead = read(min, Limits::min());
+    Init(base, minRead, maxRead, stepRead, texts);
 }
 
 template <class T>
