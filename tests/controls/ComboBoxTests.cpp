@@ -148,12 +148,6 @@ TEST_P(BothComboBoxes, SurviveBeingClosedByAClickInTheList)
 TEST_P(BothComboBoxes, AttachedWindowsWorkAndOutliveTheControl)
 {
     ui.ShowControls(L"");
-    const auto make = [&](const wchar_t* kind, DWORD style) {
-        return CreateChild({.parent = ui.ViewWindow(),
-                            .className = kind,
-                            .style = WS_CHILD | WS_VISIBLE | style,
-                            .bounds = RectAt(0, 0, 90, 100)});
-    };
     const auto attach = [&](HWND label, HWND icon, HWND comboBox, HWND unit) {
         auto control = element == CFdtCustomComboBoxControl::TypeName
                            ? std::make_unique<CFdtCustomComboBoxControl>(1, ControlSite{ui.View(), &ui.controller})
@@ -166,8 +160,9 @@ TEST_P(BothComboBoxes, AttachedWindowsWorkAndOutliveTheControl)
         return control;
     };
 
-    const HWND label = make(WC_STATICW, 0), icon = make(WC_STATICW, SS_ICON),
-               comboBox = make(WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_TABSTOP), unit = make(WC_STATICW, 0);
+    const HWND label = CreateInView(WC_STATICW), icon = CreateInView(WC_STATICW, SS_ICON),
+               comboBox = CreateInView(WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_TABSTOP, RectAt(0, 0, 90, 100)),
+               unit = CreateInView(WC_STATICW);
     {
         const auto control = attach(label, icon, comboBox, unit);
         EXPECT_EQ(GetText(comboBox), L"Stop");
@@ -182,7 +177,7 @@ TEST_P(BothComboBoxes, AttachedWindowsWorkAndOutliveTheControl)
     EXPECT_THAT(TakeEdits(), ElementsAre(Chosen(L"o")));
     EXPECT_TRUE(IsWindow(label) && IsWindow(icon) && IsWindow(comboBox) && IsWindow(unit));
 
-    const HWND disabled = make(WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_DISABLED);
+    const HWND disabled = CreateInView(WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_DISABLED, RectAt(0, 0, 90, 100));
     const auto control = attach(nullptr, nullptr, disabled, nullptr);
     EXPECT_FALSE(IsWindowEnabled(disabled)) << "the layout's word counts";
 }

@@ -146,14 +146,6 @@ TEST_F(DatePicker, IsDisabledWhileReadOnly)
 TEST_F(DatePicker, AttachedWindowsWorkAndOutliveTheControl)
 {
     ui.ShowControls(L"");
-    int y = 0;
-    const auto make = [&](const wchar_t* kind, DWORD style) {
-        return CreateChild({.parent = ui.ViewWindow(),
-                            .className = kind,
-                            .style = WS_CHILD | WS_VISIBLE | style,
-                            .bounds = RectAt(0, std::exchange(y, y + 30), 150, 28),
-                            .font = DefaultGuiFont()});
-    };
     const auto attach = [&](HWND label, HWND icon, HWND picker) {
         auto control = std::make_unique<CFdtDatePickerControl>(1, ControlSite{ui.View(), &ui.controller});
         control->SetTag(L"7");
@@ -163,7 +155,8 @@ TEST_F(DatePicker, AttachedWindowsWorkAndOutliveTheControl)
         return control;
     };
 
-    const HWND label = make(WC_STATICW, 0), icon = make(WC_STATICW, SS_ICON), picker = make(DATETIMEPICK_CLASSW, 0);
+    const HWND label = CreateInView(WC_STATICW), icon = CreateInView(WC_STATICW, SS_ICON),
+               picker = CreateInView(DATETIMEPICK_CLASSW, 0, RectAt(0, 30, 150, 28));
     {
         const auto control = attach(label, icon, picker);
         // The picker finds its parts only once it has painted them.
@@ -179,7 +172,7 @@ TEST_F(DatePicker, AttachedWindowsWorkAndOutliveTheControl)
     EXPECT_EQ(TakeEdits().size(), 1u);
     EXPECT_TRUE(IsWindow(label) && IsWindow(icon) && IsWindow(picker));
 
-    const HWND disabled = make(DATETIMEPICK_CLASSW, WS_DISABLED);
+    const HWND disabled = CreateInView(DATETIMEPICK_CLASSW, WS_DISABLED, RectAt(0, 60, 150, 28));
     const auto control = attach(nullptr, nullptr, disabled);
     EXPECT_FALSE(IsWindowEnabled(disabled)) << "the layout's word counts";
 }
