@@ -32,6 +32,8 @@ public:
     std::uint32_t GetValue() const { return m_value; }
     HWND GetLabelWindow() const { return m_labelWindow.get(); }
     HWND GetLedWindow() const { return GetWindow(m_hostWindow.Hwnd(), GW_CHILD); }
+    // What is put through it directly is not known to SetColor and SetLit.
+    ComPtr<IRoundLed> GetLed() const { return m_led; }
 
 private:
     static constexpr int LabelOffset = 25;

@@ -10,6 +10,8 @@
 #include "tests/support/GdiObjects.h"
 #include "tests/support/Servers.h"
 
+#include <ranges>
+
 namespace zelvan::test
 {
 namespace
@@ -69,6 +71,30 @@ XmlNode Element(const Kind& kind, const std::wstring& name, const std::wstring& 
     return XmlNode::Parse(xml).Child(name);
 }
 
+// No layout element makes these.
+bool IsUnlisted(const Kind& kind)
+{
+    return kind.name == L"FdtBarControl" || kind.name == L"FdtIPAddressControl" || kind.name == L"FdtOptionControl";
+}
+
+std::unique_ptr<IFdtControl> MakeUnlisted(const Kind& kind, const ControlSite& site)
+{
+    const ControlId id = CFdtControlFactory::GetInstance().NextControlId();
+    std::unique_ptr<IFdtControl> control;
+    if (kind.name == L"FdtBarControl")
+        control = std::make_unique<CFdtBarControl>(id, site);
+    else if (kind.name == L"FdtIPAddressControl")
+        control = std::make_unique<CFdtIPAddressControl>(id, site);
+    else
+    {
+        auto option = std::make_unique<CFdtOptionControl>(id, site);
+        option->SetChoices(CFdtControlFactory::ReadChoices(Element({.children = Choices}, L"Choices", L"")));
+        control = std::move(option);
+    }
+    control->Create();
+    return control;
+}
+
 class AllControls : public InputFixture
 {
 protected:
@@ -85,20 +111,7 @@ protected:
         if (auto made = factory.CreateControl(Element(kind, kind.name, attributes), site, &ui.control->customControls))
             return made;
 
-        // No layout element makes the rest.
-        std::unique_ptr<IFdtControl> control;
-        if (kind.name == L"FdtBarControl")
-            control = std::make_unique<CFdtBarControl>(factory.NextControlId(), site);
-        else if (kind.name == L"FdtIPAddressControl")
-            control = std::make_unique<CFdtIPAddressControl>(factory.NextControlId(), site);
-        else
-        {
-            auto option = std::make_unique<CFdtOptionControl>(factory.NextControlId(), site);
-            option->SetChoices(CFdtControlFactory::ReadChoices(Element({.children = Choices}, L"Choices", L"")));
-            control = std::move(option);
-        }
-        control->Create();
-        return control;
+        return MakeUnlisted(kind, site);
     }
 
     // The check gets each control in turn, alone in the view.
@@ -260,6 +273,66 @@ TEST_F(AllControls, KeepTheirWindowsWhenRefreshedAndLeaveNothingBehind)
 
     liveOnce();
     EXPECT_EQ(CountGdiObjects(), objects + lostBySystem);
+}
+
+// As a layout manager sees them: each window lies inside the box of its own control, and no two boxes overlap.
+TEST(EveryControl, StandsInOneViewWithoutOverlappingAnother)
+{
+    RegisterServer(LedServer);
+    HostedUI ui{{.size = {1250, 1000}}};
+    std::wstring layout;
+    std::wstring data;
+    for (const Kind& kind : Kinds)
+    {
+        // A static control takes its label as its tag.
+        const std::wstring attributes = kind.attributes + L" tag='" + kind.name + L"' label='" + kind.name + L"'";
+        layout += L"<" + kind.name + L" " + attributes + L">" + kind.children + L"</" + kind.name + L">";
+        data += L"<ControlData " + attributes + L">" + kind.children + L"</ControlData>";
+    }
+    ui.ShowControls(layout);
+
+    // Those that no layout element makes go into the view as a deliverable would put them there: while it is hidden,
+    // since their windows start out one over the other.
+    auto& view = dynamic_cast<CApplicationViewBase&>(ui.View());
+    SetShown(view.Hwnd(), false);
+    for (const Kind& kind : Kinds | std::views::filter(IsUnlisted))
+    {
+        auto control = MakeUnlisted(kind, {ui.View(), &ui.controller, true});
+        control->SetLabel(kind.name);
+        dynamic_cast<CFdtControlBase&>(*control).SetTag(kind.name);
+        view.AddControl(std::move(control));
+    }
+    view.GetLayoutManager()->DoLayout();
+    SetShown(view.Hwnd(), true);
+    ui.Apply(data);
+
+    std::vector<RECT> boxes;
+    for (const Kind& kind : Kinds)
+    {
+        SCOPED_TRACE(testing::PrintToString(kind.name));
+        const CFdtControlBase& control = ui.Control<CFdtControlBase>(kind.name);
+        const auto [x, y] = control.GetPosition();
+        const auto [width, height] = control.GetSize();
+        const RECT box = RectAt(x, y, width, height);
+        for (const RECT& other : boxes)
+        {
+            RECT shared;
+            EXPECT_FALSE(IntersectRect(&shared, &box, &other)) << testing::PrintToString(shared);
+        }
+        boxes.push_back(box);
+    }
+    for (const HWND part : FindWindows(ui.ViewWindow()))
+    {
+        const RECT bounds = Bounds(part);
+        // The captions of the check boxes are empty here, and so have no width.
+        if (GetParent(part) != ui.ViewWindow() || IsRectEmpty(&bounds))
+            continue;
+        const auto holds = [&](const RECT& box) {
+            RECT shared;
+            return IntersectRect(&shared, &bounds, &box) && EqualRect(&shared, &bounds);
+        };
+        EXPECT_EQ(std::ranges::count_if(boxes, holds), 1) << GetText(part) << testing::PrintToString(bounds);
+    }
 }
 
 } // namespace

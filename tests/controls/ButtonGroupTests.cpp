@@ -18,14 +18,6 @@ protected:
     }
     std::string Enabled() const { return Pattern(IsWindowEnabled); }
 
-    HWND CreateInView(const wchar_t* className, DWORD style = 0) const
-    {
-        return CreateChild({.parent = ui.ViewWindow(),
-                            .className = className,
-                            .style = WS_CHILD | WS_VISIBLE | style,
-                            .bounds = RectAt(0, 0, 80, 20)});
-    }
-
 private:
     // One character for each button: "x" where the test holds.
     std::string Pattern(const std::function<bool(HWND)>& test) const

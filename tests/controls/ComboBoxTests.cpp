@@ -1,3 +1,5 @@
+#include "framework/controls/FdtControlFactory.h"
+#include "framework/controls/FdtCustomComboBoxControl.h"
 #include "tests/controls/InputFixture.h"
 
 namespace zelvan::test
@@ -141,6 +143,43 @@ TEST_P(BothComboBoxes, SurviveBeingClosedByAClickInTheList)
     ShowStop(element);
     ExpectToOutliveItsClicks(List());
     ExpectToSurviveClosingIn([&] { Pick(1); });
+}
+
+TEST_P(BothComboBoxes, AttachedWindowsWorkAndOutliveTheControl)
+{
+    ui.ShowControls(L"");
+    const auto attach = [&](HWND label, HWND icon, HWND comboBox, HWND unit) {
+        auto control = element == CFdtCustomComboBoxControl::TypeName
+                           ? std::make_unique<CFdtCustomComboBoxControl>(1, ControlSite{ui.View(), &ui.controller})
+                           : std::make_unique<CFdtComboBoxControl>(1, ControlSite{ui.View(), &ui.controller});
+        control->SetTag(L"7");
+        control->AttachWindows(label, icon, comboBox, unit);
+        control->Create();
+        control->SetChoices(CFdtControlFactory::ReadChoices(XmlNode::Parse(L"<C>" + Choices + L"</C>").Child(L"C")));
+        control->Update(XmlNode::Parse(L"<D value='s' label='Valve' unit='%'/>").Child(L"D"));
+        return control;
+    };
+
+    const HWND label = CreateInView(WC_STATICW), icon = CreateInView(WC_STATICW, SS_ICON),
+               comboBox = CreateInView(WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_TABSTOP, RectAt(0, 0, 90, 100)),
+               unit = CreateInView(WC_STATICW);
+    {
+        const auto control = attach(label, icon, comboBox, unit);
+        EXPECT_EQ(GetText(comboBox), L"Stop");
+        EXPECT_EQ(GetText(label) + GetText(unit), L"Valve%");
+        EXPECT_TRUE(HasStyle(label, SS_NOTIFY) && HasStyle(icon, SS_NOTIFY));
+        EXPECT_TRUE(Send(icon, STM_GETICON));
+        SetFocus(comboBox);
+        PressKey(VK_DOWN);
+        Leave();
+        control->Destroy();
+    }
+    EXPECT_THAT(TakeEdits(), ElementsAre(Chosen(L"o")));
+    EXPECT_TRUE(IsWindow(label) && IsWindow(icon) && IsWindow(comboBox) && IsWindow(unit));
+
+    const HWND disabled = CreateInView(WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_DISABLED, RectAt(0, 0, 90, 100));
+    const auto control = attach(nullptr, nullptr, disabled, nullptr);
+    EXPECT_FALSE(IsWindowEnabled(disabled)) << "the layout's word counts";
 }
 
 TEST_P(BothComboBoxes, SurviveBeingClosedByAKeyOrTheLossOfFocus)

@@ -108,6 +108,45 @@ TEST_F(ControlFactory, AutoSizeWidensAFieldWithAStringLength)
     }
 }
 
+TEST_F(ControlFactory, OnlyEnabledOneLeavesACustomControlEditable)
+{
+    const std::pair<std::wstring, bool> cases[] = {{L"", true},
+                                                   {L"enabled='1'", true},
+                                                   {L"enabled='true'", false},
+                                                   {L"enabled='0'", false},
+                                                   {L"enabled=''", false}};
+    for (const std::wstring element : {L"FdtDatePickerControl", L"FdtCustomComboBoxControl", L"FdtNumericControl"})
+    {
+        for (const auto& [attributes, editable] : cases)
+        {
+            Make(element, attributes);
+            const HWND field = dynamic_cast<Window&>(*m_control).Hwnd();
+            EXPECT_EQ(IsWindowEnabled(field) && !HasStyle(field, ES_READONLY), editable)
+                << testing::PrintToString(element + L" " + attributes);
+        }
+    }
+}
+
+TEST_F(ControlFactory, AFloatBarStandsUpOnlyWhenItsLayoutSaysSo)
+{
+    const std::pair<std::wstring, bool> cases[] = {{L"", false},
+                                                   {L"horizontalBar='1'", false},
+                                                   {L"horizontalBar='true'", false},
+                                                   {L"horizontalBar='0'", true},
+                                                   {L"horizontalBar='false'", true},
+                                                   {L"horizontalBar=''", true}};
+    for (const auto& [attributes, vertical] : cases)
+    {
+        Make(L"FdtFloatBarControl", attributes);
+        EXPECT_EQ(HasStyle(dynamic_cast<Window&>(*m_control).Hwnd(), PBS_VERTICAL), vertical)
+            << testing::PrintToString(attributes);
+    }
+    m_control.reset();
+    EXPECT_ANY_THROW(Make(L"FdtFloatBarControl", L"horizontalBar='no'"));
+    EXPECT_ANY_THROW(Make(L"FdtCustomDialogControl", L""));
+    EXPECT_THAT(FindWindows(ui.ViewWindow()), IsEmpty());
+}
+
 TEST_F(ControlFactory, ABadNumberFailsAndLeavesNoWindow)
 {
     EXPECT_ANY_THROW(Make(L"FdtTextControl", L"stringLength=''"));

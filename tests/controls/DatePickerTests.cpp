@@ -143,6 +143,40 @@ TEST_F(DatePicker, IsDisabledWhileReadOnly)
     EXPECT_FALSE(IsWindowEnabled(Field()));
 }
 
+TEST_F(DatePicker, AttachedWindowsWorkAndOutliveTheControl)
+{
+    ui.ShowControls(L"");
+    const auto attach = [&](HWND label, HWND icon, HWND picker) {
+        auto control = std::make_unique<CFdtDatePickerControl>(1, ControlSite{ui.View(), &ui.controller});
+        control->SetTag(L"7");
+        control->AttachWindows(label, icon, picker);
+        control->Create();
+        control->Update(XmlNode::Parse(L"<D value='2024-03-07' label='Service'/>").Child(L"D"));
+        return control;
+    };
+
+    const HWND label = CreateInView(WC_STATICW), icon = CreateInView(WC_STATICW, SS_ICON),
+               picker = CreateInView(DATETIMEPICK_CLASSW, 0, RectAt(0, 30, 150, 28));
+    {
+        const auto control = attach(label, icon, picker);
+        // The picker finds its parts only once it has painted them.
+        PumpMessages();
+        EXPECT_EQ(GetText(label), L"Service");
+        EXPECT_TRUE(HasStyle(icon, SS_NOTIFY));
+        ClickAt(picker, {6, 10});
+        SetFocus(picker);
+        PressKey(VK_UP);
+        PressKey(VK_RETURN);
+        control->Destroy();
+    }
+    EXPECT_EQ(TakeEdits().size(), 1u);
+    EXPECT_TRUE(IsWindow(label) && IsWindow(icon) && IsWindow(picker));
+
+    const HWND disabled = CreateInView(DATETIMEPICK_CLASSW, WS_DISABLED, RectAt(0, 60, 150, 28));
+    const auto control = attach(nullptr, nullptr, disabled);
+    EXPECT_FALSE(IsWindowEnabled(disabled)) << "the layout's word counts";
+}
+
 TEST_F(DatePicker, SurvivesBeingClosedByAClickInTheCalendar)
 {
     ExpectToOutliveItsClicks(reinterpret_cast<HWND>(Send(Field(), DTM_GETMONTHCAL)));

@@ -29,6 +29,12 @@ std::wstring InputFixture::IconTooltip() const
     return TooltipOf(ui.Find(WC_STATICW, 1));
 }
 
+HWND InputFixture::CreateInView(const wchar_t* className, DWORD style, const RECT& bounds) const
+{
+    return CreateChild(
+        {.parent = ui.ViewWindow(), .className = className, .style = WS_CHILD | WS_VISIBLE | style, .bounds = bounds});
+}
+
 void InputFixture::Leave()
 {
     SetFocus(ui.frame.Hwnd());

@@ -23,6 +23,8 @@ protected:
     HWND Field() const { return ui.Control<Window>(L"7").Hwnd(); }
     ControlState State() const { return Control().GetState(); }
     std::wstring IconTooltip() const;
+    // A window of the view that a control may take over.
+    HWND CreateInView(const wchar_t* className, DWORD style = 0, const RECT& bounds = RectAt(0, 0, 80, 20)) const;
 
     // The edits since the last call.
     std::vector<Edit> TakeEdits() { return std::exchange(ui.model.edits, {}); }

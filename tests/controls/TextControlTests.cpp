@@ -1,3 +1,4 @@
+#include "framework/controls/FdtPackedAsciiControl.h"
 #include "framework/controls/FdtTextControl.h"
 #include "tests/controls/InputFixture.h"
 
@@ -195,6 +196,17 @@ TEST_F(PackedAsciiControl, APasteIsTakenOrRefusedAsAWhole)
     for (const std::wstring refused : {L"A\r\nB", L"A{", L"\u00c4B"})
         Paste(Field(), refused);
     EXPECT_EQ(GetText(Field()), L"A_B Z");
+}
+
+TEST_F(PackedAsciiControl, AnAttachedFieldTurnsLettersIntoUpperCaseToo)
+{
+    ui.ShowControls(L"");
+    const HWND edit = CreateChild({.parent = ui.ViewWindow(), .className = WC_EDITW, .bounds = {0, 0, 90, 20}});
+    CFdtPackedAsciiControl control{1, {ui.View(), &ui.controller}};
+    control.AttachWindows(nullptr, nullptr, edit, nullptr);
+    control.Create();
+    ReplaceText(edit, L"a{b");
+    EXPECT_EQ(GetText(edit), L"AB");
 }
 
 using NumericControl = InputFixture;
