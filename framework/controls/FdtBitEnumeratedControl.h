@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/controls/BitEnumerator.h"
 #include "framework/controls/ButtonGroupControl.h"
+#include "framework/core/api/BitEnumerator.h"
 
 namespace zelvan
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/controls/BitEnumerator.h"
+#include "framework/core/api/BitEnumerator.h"
 #include "framework/core/api/IFdtControl.h"
 #include "framework/core/util/ChoiceCollection.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/controls/BitEnumerator.h"
+#include "framework/core/api/BitEnumerator.h"
 #include "framework/dtmaccess/ParameterDescriptor.h"
 
 #include <cstdint>
