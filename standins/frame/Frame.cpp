@@ -35,7 +35,7 @@ void Frame::Open(std::wstring_view progId, std::optional<SIZE> clientSize)
 {
     const ComPtr<IUnknown> control = CreateObject(progId);
     m_control = control.Query<IDtmActiveXControl>();
-    if (!CreateHwnd({.style = m_style, .text = progId}))
+    if (!CreateHwnd({.parent = m_parent, .style = m_style, .text = progId}))
         throw ComError{E_FAIL};
 
     Resize(clientSize.value_or(NaturalSize(control)));

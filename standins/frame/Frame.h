@@ -11,11 +11,15 @@ namespace zelvan::standins
 // The document with which a frame calls one of the DTM's functions.
 std::wstring FunctionCall(long functionId);
 
-// Takes the place of an FDT frame: a resizable top-level window around one control. It handles no keys itself.
+// Takes the place of an FDT frame: a resizable top-level window around one control, or a child window of the parent
+// given. It handles no keys itself.
 class Frame : public Window
 {
 public:
-    explicit Frame(DWORD style = WS_OVERLAPPEDWINDOW) : m_style{style | WS_CLIPCHILDREN} {}
+    explicit Frame(DWORD style = WS_OVERLAPPEDWINDOW, HWND parent = nullptr)
+        : m_style{style | WS_CLIPCHILDREN}, m_parent{parent}
+    {
+    }
     ~Frame() override;
 
     // Creates the control through COM and shows it, at its natural size unless one is given. Fails with a ComError.
@@ -51,6 +55,7 @@ private:
     void OnDestroy();
 
     DWORD m_style;
+    HWND m_parent;
     ControlHost m_host;
     HWND m_container = nullptr;
     ComPtr<IDtmActiveXControl> m_control;

@@ -7,6 +7,8 @@ namespace zelvan::test
 namespace
 {
 
+HWND g_desk = nullptr;
+
 HWND CreateWineContainer(HWND parent, IUnknown* control)
 {
     // Stays loaded: a control may hold its site for longer than the window lives.
@@ -29,8 +31,23 @@ HWND CreateWineContainer(HWND parent, IUnknown* control)
 
 } // namespace
 
+FrameDesk::FrameDesk() : TopWindow{{1024, 900}}
+{
+    g_desk = Hwnd();
+}
+
+FrameDesk::~FrameDesk()
+{
+    g_desk = nullptr;
+}
+
+HWND FrameDesk::Current()
+{
+    return g_desk;
+}
+
 FramedControl::FramedControl(std::wstring_view server, Container container, ComPtr<standins::StandInDtm> standIn)
-    : Frame{WS_POPUP}, dtm{std::move(standIn)}, m_containerKind{container}
+    : Frame{g_desk ? WS_CHILD : WS_POPUP, g_desk}, dtm{std::move(standIn)}, m_containerKind{container}
 {
     RegisterServer(server);
     dtm->answers.closeUI = [this](const std::wstring&) { Close(); };
@@ -62,6 +79,11 @@ bool FramedControl::Start(std::wstring_view functionCall)
 
 void FramedControl::Show()
 {
+    if (const HWND desk = GetParent(Hwnd()))
+    {
+        ShowWindow(Hwnd(), SW_SHOW);
+        return ShowActive(desk);
+    }
     ShowActive(Hwnd());
 }
 

@@ -11,6 +11,7 @@
 
 #include "standins/dtm/StandInDtm.h"
 #include "standins/frame/Frame.h"
+#include "tests/support/Desktop.h"
 #include "tests/support/Servers.h"
 
 namespace zelvan::test
@@ -21,6 +22,19 @@ enum class Container
     Ours,
     // The one in Wine's atl100.dll: a second opinion.
     Wine,
+};
+
+// While one is open, every FramedControl opens as a child window of it. Wine waits two seconds, for the window manager
+// that the tests' display lacks, each time it hides a top-level window that owns popups such as a control's tooltips:
+// tests that close hundreds of controls keep them on one desk.
+class FrameDesk : public TopWindow
+{
+public:
+    FrameDesk();
+    ~FrameDesk() override;
+
+    // Null unless one is open.
+    static HWND Current();
 };
 
 class FramedControl : public standins::Frame
