@@ -1,5 +1,6 @@
 #include "framework/core/util/XmlNode.h"
 
+#include "tests/support/HeapBytes.h"
 #include "tests/util/Failures.h"
 
 namespace zelvan::test
@@ -50,6 +51,20 @@ TEST(XmlNode, AClonedDocumentIsIndependent)
     clone.Child(L"A").SetAttribute(L"value", L"2");
     EXPECT_EQ(original.Select(L"//@value").Value(), L"1");
     EXPECT_EQ(clone.Select(L"//@value").Value(), L"2");
+}
+
+TEST(XmlNode, AClonedDocumentKeepsCommentsTextAndPrefixesAndIsFreed)
+{
+    const XmlNode original = XmlNode::Parse(L"<A xmlns:f='urn:f'><!-- kept --><f:B>a <C/> b</f:B></A>");
+    original.BindNamespaces(L"xmlns:f='urn:f'");
+    const XmlNode clone = original.Clone();
+    EXPECT_EQ(clone.Select(L"//f:B").Text(), L"a  b");
+    EXPECT_THAT(clone.Xml(), testing::HasSubstr(L"<!-- kept -->"));
+
+    const std::ptrdiff_t bytes = HeapBytes();
+    for (int copy = 0; copy < 20; ++copy)
+        original.Clone();
+    EXPECT_LT(HeapBytes() - bytes, 1024);
 }
 
 TEST(XmlNode, ACallOnANullNodeIsAnErrorNotACrash)

@@ -180,6 +180,17 @@ XmlNode XmlNode::Child(std::wstring_view name) const
 
 XmlNode XmlNode::Clone() const
 {
+    // The copy that cloneNode makes of a whole document is never freed by Wine's MSXML, which would cost a long-running
+    // host memory with each copy. One read again from the text is freed, and has the same content.
+    if (const auto document = m_node.TryQuery<IXMLDOMDocument2>(DomDocument2Id))
+    {
+        const XmlNode copy = Parse(Xml());
+        Variant namespaces;
+        if (copy && SUCCEEDED(document->getProperty(Bstr{L"SelectionNamespaces"}.Get(), namespaces.Put())))
+            copy.BindNamespaces(namespaces.ToText());
+        return copy;
+    }
+
     ComPtr<IXMLDOMNode> clone;
     ThrowIfFailed(m_node->cloneNode(VARIANT_TRUE, clone.Put()));
     return XmlNode{std::move(clone)};
