@@ -4,6 +4,7 @@
 #include "tests/soak/OnlineUI.h"
 #include "tests/soak/Rounds.h"
 #include "tests/support/Desktop.h"
+#include "tests/support/HostedUI.h"
 
 #include <cstdio>
 
@@ -18,6 +19,9 @@ constexpr int Pages = 6;
 // Between two rebuilds the user turns to every page at least once.
 constexpr int OperationsPerRebuild = 6 * Pages;
 constexpr int Operations = OperationsPerRebuild * (Emulated ? 3 : 12);
+
+const std::wstring MethodPage = L"<Page>" + LayoutXml(L"", ViewXml(1, L"<FdtTextControl tag='m' label='Step'/>")) +
+                                L"<ControlData tag='m' value='0'/></Page>";
 
 TEST(OnlineSoak, SwitchingRefreshingAndRebuildingLeaveNothingBehind)
 {
@@ -39,8 +43,8 @@ TEST(OnlineSoak, SwitchingRefreshingAndRebuildingLeaveNothingBehind)
         page = page % Pages + 1;
         ui.SelectPage(page);
     };
-    const auto notify = [&](long id) {
-        EXPECT_EQ(dtm->Notify(id), S_OK);
+    const auto notify = [&](long id, std::wstring_view text = {}) {
+        EXPECT_EQ(dtm->Notify(id, text), S_OK);
         PumpMessages();
     };
     const auto operate = [&](int operation) {
@@ -56,9 +60,19 @@ TEST(OnlineSoak, SwitchingRefreshingAndRebuildingLeaveNothingBehind)
             return;
         }
         case 3: ui.SetPageVariant(page, operation / 6 % 3); return notify(NOTIFY_VIEW_CHANGED);
-        case 4: ReplaceText(ui.Field(), std::to_wstring(operation)); return PressKey(VK_RETURN);
+        case 4:
+            if (operation / 6 % 2 == 0)
+            {
+                ReplaceText(ui.Field(), std::to_wstring(operation));
+                return PressKey(VK_RETURN);
+            }
+            // A method with a page of its own, which goes with the method's end.
+            Click(FindText(ui.ControlWindow(), L"Calibrate"));
+            notify(NOTIFY_METHOD_PAGE, MethodPage);
+            EXPECT_TRUE(FindText(ui.ControlWindow(), L"Step")) << "the method's page";
+            return notify(NOTIFY_METHOD_END);
         case 5:
-            // This shows the first page, and leaves only that one loaded.
+            // This lays out the first page anew and shows it; the pages loaded since stay loaded.
             if (operation % OperationsPerRebuild == OperationsPerRebuild - 1)
                 return notify(NOTIFY_LAYOUT_CHANGED);
             return turnThePage();
