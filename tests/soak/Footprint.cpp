@@ -17,28 +17,29 @@ bool IsOurs(HWND window)
     return process == GetCurrentProcessId();
 }
 
+BOOL CALLBACK CountOne(HWND, LPARAM counter)
+{
+    ++*reinterpret_cast<int*>(counter);
+    return TRUE;
+}
+
+BOOL CALLBACK Collect(HWND window, LPARAM found)
+{
+    reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+    return TRUE;
+}
+
 int CountWithDescendants(HWND window)
 {
     int count = 1;
-    EnumChildWindows(
-        window,
-        [](HWND, LPARAM counter) {
-            ++*reinterpret_cast<int*>(counter);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&count));
+    EnumChildWindows(window, CountOne, reinterpret_cast<LPARAM>(&count));
     return count;
 }
 
 int CountWindows()
 {
     std::vector<HWND> tops;
-    EnumWindows(
-        [](HWND window, LPARAM found) {
-            reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&tops));
+    EnumWindows(Collect, reinterpret_cast<LPARAM>(&tops));
     // Message-only windows are not top-level windows of the desktop.
     for (HWND window = nullptr; (window = FindWindowExW(HWND_MESSAGE, window, nullptr, nullptr));)
         tops.push_back(window);
