@@ -90,7 +90,7 @@ TEST(ControlsTogether, CloseInAnyOrderLeavingNothingAndTheServersUnload)
         ++rounds;
         if (!warm && rounds == WarmUpRounds)
             warm = Footprint::Measure();
-    } while (std::ranges::next_permutation(order).found && (!Emulated || rounds < 8) && !HasFailure());
+    } while (std::ranges::next_permutation(order).found && (!MayBeEmulated || rounds < 12) && !HasFailure());
 
     const DWORD took = GetTickCount() - start;
     const Footprint end = Footprint::Measure();
