@@ -72,10 +72,12 @@ TEST(OnlineSoak, SwitchingRefreshingAndRebuildingLeaveNothingBehind)
             EXPECT_TRUE(FindText(ui.ControlWindow(), L"Step")) << "the method's page";
             return notify(NOTIFY_METHOD_END);
         case 5:
-            // This lays out the first page anew and shows it; the pages loaded since stay loaded.
-            if (operation % OperationsPerRebuild == OperationsPerRebuild - 1)
+            // Either lays out the first page anew and shows it; the pages loaded since stay loaded.
+            if (operation % OperationsPerRebuild != OperationsPerRebuild - 1)
+                return turnThePage();
+            if (operation / OperationsPerRebuild % 2 == 0)
                 return notify(NOTIFY_LAYOUT_CHANGED);
-            return turnThePage();
+            return notify(NOTIFY_DTM_INFO, L"<DTMInfo languageChanged='1'/>");
         }
     };
     // With every page laid out as at the start, and loaded: the control may unload pages as the first pass turns to

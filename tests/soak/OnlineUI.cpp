@@ -62,6 +62,13 @@ std::wstring OnlineUI::PageXml(int page, int variant) const
                         AllKinds[kind].attributes + L">" + AllKinds[kind].children + L"</" + AllKinds[kind].element +
                         L">";
     }
+    // The view refuses a second control with the same id.
+    if (m_kinds == Kinds::All)
+    {
+        const std::wstring id = std::to_wstring(page * 1000);
+        controls += L"<FdtStaticControl controlId='" + id + L"' label='First'/><FdtStaticControl controlId='" + id +
+                    L"' label='Refused'/>";
+    }
     return ViewXml(page, controls);
 }
 
