@@ -32,16 +32,23 @@ std::unique_ptr<FramedControl> Open(int kind)
     return ui;
 }
 
-// What the hooks that the controls share see: keys and the mouse over each, one after the other.
+// The hooks that the controls share: each control still moves the focus on Tab, and relays the mouse to its tooltips.
 void UseInTurn(const std::vector<std::unique_ptr<FramedControl>>& frames)
 {
     for (const auto& frame : frames)
     {
-        SetForegroundWindow(frame->Hwnd());
-        SetFocus(FindWindows(frame->ControlWindow(), WC_TREEVIEWW).at(0));
+        if (!frame)
+            continue;
+        BringWindowToTop(frame->Hwnd());
+        // A button of the action area, which Tab leaves for the next area.
+        HWND button = nullptr;
+        for (const wchar_t* text : {L"BUTTON_LABEL_CLOSE", L"##BUTTON_LABEL_CLOSE", L"Cancel"})
+            button = button ? button : FindText(frame->ControlWindow(), text);
+        SetFocus(button);
+        ASSERT_EQ(GetFocus(), button);
         PressKey(VK_TAB);
-        PressKey(VK_TAB, VK_SHIFT);
-        const RECT bounds = Bounds(frame->ControlWindow());
+        EXPECT_NE(GetFocus(), button) << "Tab in " << testing::PrintToString(GetText(frame->Hwnd()));
+        const RECT bounds = ScreenRect(frame->ControlWindow());
         SetCursorPos((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
         PumpMessages();
     }
@@ -80,10 +87,7 @@ TEST(ControlsTogether, CloseInAnyOrderLeavingNothingAndTheServersUnload)
             EXPECT_TRUE(frames[kind]->Close());
             frames[kind].reset();
             EXPECT_EQ(dtm->References(), 1u) << "after closing control " << kind;
-            // The others still work.
-            for (const auto& frame : frames)
-                EXPECT_TRUE(!frame || IsWindowVisible(frame->ControlWindow()));
-            PumpMessages();
+            UseInTurn(frames);
         }
         for (const std::wstring_view server : servers)
             EXPECT_TRUE(CanUnload(server)) << testing::PrintToString(std::wstring{server});
