@@ -17,7 +17,7 @@ constexpr int Rounds = MayBeEmulated ? 40 : 50;
 
 // Each opens its control in a frame of its own, does something real with it and closes it as the user does. It
 // answers the DTM, of which the test should hold the last reference once the frame is gone.
-using Session = ComPtr<standins::StandInDtm> (*)(int round);
+using UseOnce = ComPtr<standins::StandInDtm> (*)(int round);
 
 ComPtr<standins::StandInDtm> UploadAndViewTheFile(int)
 {
@@ -67,7 +67,7 @@ ComPtr<standins::StandInDtm> ChangeTheModuleAndApply(int round)
 struct Use
 {
     const char* name;
-    Session session;
+    UseOnce useOnce;
 };
 
 void PrintTo(const Use& use, std::ostream* out)
@@ -75,24 +75,24 @@ void PrintTo(const Use& use, std::ostream* out)
     *out << use.name;
 }
 
-class ControlSessions : public testing::TestWithParam<Use>
+class RepeatedUse : public testing::TestWithParam<Use>
 {
 protected:
     const FrameDesk desk;
 };
 
-INSTANTIATE_TEST_SUITE_P(Soak, ControlSessions,
+INSTANTIATE_TEST_SUITE_P(Soak, RepeatedUse,
                          testing::Values(Use{"ZelvanLogExtract", UploadAndViewTheFile},
                                          Use{"ZelvanOnline", EditAndTurnThePage},
                                          Use{"ZelvanDPV0Config", ChangeTheModuleAndApply}),
                          [](const auto& info) { return std::string{info.param.name}; });
 
-TEST_P(ControlSessions, LeaveNothingBehindRoundAfterRound)
+TEST_P(RepeatedUse, LeaveNothingBehindRoundAfterRound)
 {
     // Each round has a DTM of its own; what counts is how many references to them the rounds have left.
     ULONG keptReferences = 0;
     const auto run = [&](int round) {
-        const ComPtr<standins::StandInDtm> dtm = GetParam().session(round);
+        const ComPtr<standins::StandInDtm> dtm = GetParam().useOnce(round);
         keptReferences += dtm->References() - 1;
     };
     for (int round = 0; round < WarmUpRounds; ++round)
