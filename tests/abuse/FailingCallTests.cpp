@@ -12,6 +12,9 @@ namespace
 
 using namespace testing;
 
+// Emulated 32-bit code is several times slower: there, every so many calls.
+constexpr size_t Stride = sizeof(void*) == 4 ? 4 : 1;
+
 class DtmCallsOfARun : public TestWithParam<RunKind>
 {
 protected:
@@ -66,7 +69,7 @@ TEST_P(DtmCallsOfARun, EachOneFailingLeavesAControlThatCanBeReleased)
     // E_FAIL at every other call, and in turn the answers of a DTM that has gone away or ran out at the others.
     constexpr HRESULT results[] = {E_FAIL, E_OUTOFMEMORY, E_FAIL, RPC_E_DISCONNECTED, E_FAIL, E_ACCESSDENIED,
                                    E_FAIL, E_NOTIMPL,     E_FAIL, E_UNEXPECTED};
-    for (size_t number = 1; number <= count; ++number)
+    for (size_t number = 1; number <= count; number += Stride)
     {
         const HRESULT result = results[number % std::size(results)];
         char name[64];
@@ -99,7 +102,7 @@ TEST_P(DtmCallsOfARun, EachOneNotifyingLeavesAControlThatCanBeReleased)
         {NOTIFY_UPLOAD_FAILED, L""},
     };
     const size_t count = CountCalls();
-    for (size_t number = 1; number <= count; ++number)
+    for (size_t number = 1; number <= count; number += Stride)
     {
         // In turn, so that each notification meets every stage of the run in one place or another.
         const auto& [id, text] = notifications[number % std::size(notifications)];

@@ -1,0 +1,211 @@
+// Spoilt layouts, values, method pages, configurations and notifications from the DTM: no crash, no hang, and no write
+// to the device that the user did not ask for.
+#include "framework/core/events/ActionEvent.h"
+#include "tests/abuse/Mutator.h"
+#include "tests/abuse/Runs.h"
+#include "tests/dpv0config/ConfigurationFixture.h"
+#include "tests/support/CaseWatch.h"
+#include "tests/support/HostedUI.h"
+
+#include <gmock/gmock.h>
+
+namespace zelvan::test
+{
+namespace
+{
+
+using namespace testing;
+
+constexpr uint32_t Seed = 20261229;
+// Of the cases that the fast target runs; emulated 32-bit code is several times slower.
+constexpr size_t Share = sizeof(void*) == 4 ? 6 : 1;
+// Each so many cases the control starts afresh, so that one case's leftovers meet only a few others.
+constexpr size_t CasesPerStart = 50;
+
+std::wstring Field(const std::wstring& tag, const std::wstring& more = {})
+{
+    return L"<FdtTextControl tag='" + tag + L"' label='Field " + tag + L"' unit='%' " + more + L"/>";
+}
+
+// Most kinds of control, with ids, choices, bits and a validator.
+const std::wstring ControlsXml =
+    Field(L"1", L"controlId='5'") +
+    L"<FdtNumericControl tag='2' label='Stroke' controlId='6' editFormat='%.2f'>"
+    L"<Validator type='numericRange' min='0' max='100'/></FdtNumericControl>"
+    L"<FdtComboBoxControl tag='3' label='Mode'><Choice tag='1' caption='Open'/><Choice tag='2' caption='Closed'/>"
+    L"</FdtComboBoxControl>"
+    L"<FdtBitEnumeratedControl tag='4' label='Faults'><BitEnumerator label='Motor' value='1'/>"
+    L"<BitEnumerator label='Sensor' value='6'/></FdtBitEnumeratedControl>"
+    L"<FdtCaptionControl label='Limits'/><FdtStaticTextControl label='Note'/>"
+    L"<FdtFloatBarControl tag='7' label='Position' min='0' max='200'/>"
+    L"<FdtDatePickerControl tag='8' label='Serviced'/>"
+    L"<FdtButtonControl tag='Calibrate' label='Calibrate' actionId='1000'/>";
+
+const std::wstring LayoutSeed = LayoutXml(EntryXml(1, L"First", EntryXml(3, L"Inner")) + EntryXml(2, L"Second"),
+                                          ViewXml(1, ControlsXml) + ViewXml(2, Field(L"9")) + ViewXml(3, Field(L"10")));
+
+const std::wstring ValuesSeed =
+    L"<Values><ControlData tag='1' value='5' state='0' enabled='1' visible='1'/>"
+    L"<ControlData tag='2' value='12.5' state='3' semanticError='Too high'/><ControlData tag='3' value='2'/>"
+    L"<ControlData tag='4' value='7' inconsistentFlag='2'/><ControlData tag='7' value='150' min='0' max='200'/>"
+    L"<ControlData tag='8' value='2026-12-29'/><ControlData tag='Calibrate' enabled='0'/></Values>";
+
+const std::wstring PageSeed =
+    L"<Page clicked=''>" +
+    LayoutXml(L"", ViewXml(1, Field(L"m") + L"<FdtComboBoxControl tag='c'><Choice tag='open' caption='Open'/>"
+                                            L"</FdtComboBoxControl>"
+                                            L"<FdtButtonControl tag='Next' label='Next' actionId='1000'/>")) +
+    L"<ControlData tag='m' value='0'/><ControlData tag='c' value='open'/><Value tag='m' value='0'/>"
+    L"<Value tag='c' value='open'/></Page>";
+
+const std::wstring InfoSeed = L"<DTMInfo name='Actuator' state='Online' dataSetState='default' "
+                              L"userLevel='planningEngineer' isPrivateDialogEnabled='1'/>";
+
+const std::wstring UserParametersSeed =
+    L"<Layout><GenericView>" + Field(L"11") +
+    L"<FdtComboBoxControl tag='13' label='Byte order'><Choice caption='Big' tag='1'/><Choice caption='Little' "
+    L"tag='4'/></FdtComboBoxControl><FdtBitEnumeratedControl tag='14' label='Report'>"
+    L"<BitEnumerator label='Faults' value='1'/></FdtBitEnumeratedControl></GenericView></Layout>";
+
+// The operations that change the device or what the DTM will write to it.
+constexpr standins::DtmOperation Writes[] = {"SetParameterValue", "RequestParameterWrite", "SetConfiguration",
+                                             "SendMethodPage"};
+
+void ExpectNoWrites(const standins::StandInDtm& dtm)
+{
+    for (const standins::DtmOperation& write : Writes)
+        EXPECT_THAT(dtm.Log({write}), IsEmpty());
+}
+
+void Notify(standins::StandInDtm& dtm, long id, std::wstring_view text = {})
+{
+    dtm.Notify(id, text);
+    PumpMessages();
+}
+
+// Runs the cases of one kind of document; a new session starts at the first and after each CasesPerStart.
+class Mutations : public Test
+{
+protected:
+    template <class Session, class Case>
+    void Run(const char* kind, size_t count, Case play)
+    {
+        Mutator mutator{Seed};
+        std::unique_ptr<Session> session;
+        for (size_t index = 0; index < count; ++index)
+        {
+            const std::string where = std::string{kind} + " with seed " + std::to_string(Seed) + ", case " +
+                                      std::to_string(index) + " (a session starts at each " +
+                                      std::to_string(CasesPerStart) + ")";
+            const CaseWatch watch{where};
+            if (index % CasesPerStart == 0)
+            {
+                session.reset();
+                session = std::make_unique<Session>();
+            }
+            std::string log;
+            session->dtm->calls.clear();
+            play(*session, mutator, log);
+            SCOPED_TRACE(where + ": " + log);
+            ExpectNoWrites(*session->dtm.Get());
+            ++cases;
+            if (HasFailure())
+                return;
+        }
+        session.reset();
+    }
+
+    ~Mutations() override { std::printf("%zu cases of seed %u\n", cases, Seed); }
+
+    size_t cases = 0;
+};
+
+// ZelvanOnline started and past its checks, on the first page of the seed layout.
+struct OnlineSession : FramedControl
+{
+    OnlineSession() : FramedControl{OnlineServer}
+    {
+        dtm->properties[L"IsIdentityCheckNeeded"] = Variant{L"0"};
+        dtm->properties[L"IsConsistencyUploadNeeded"] = Variant{L"false"};
+        dtm->layout = LayoutSeed;
+        dtm->values = ValuesSeed;
+        Start();
+    }
+};
+
+TEST_F(Mutations, OfTheLayout)
+{
+    Run<OnlineSession>("layout", 160 / Share, [](OnlineSession& ui, Mutator& mutator, std::string& log) {
+        ui.dtm->layout = mutator.Mutate(LayoutSeed, log);
+        Notify(*ui.dtm.Get(), NOTIFY_LAYOUT_CHANGED);
+    });
+}
+
+TEST_F(Mutations, OfTheValues)
+{
+    Run<OnlineSession>("values", 1600 / Share, [](OnlineSession& ui, Mutator& mutator, std::string& log) {
+        ui.dtm->values = mutator.Mutate(ValuesSeed, log);
+        Notify(*ui.dtm.Get(), NOTIFY_VIEW_DATA_CHANGED);
+    });
+}
+
+TEST_F(Mutations, OfTheMethodPage)
+{
+    Run<OnlineSession>("method page", 2000 / Share, [](OnlineSession& ui, Mutator& mutator, std::string& log) {
+        Notify(*ui.dtm.Get(), NOTIFY_METHOD_END);
+        Click(Shown(ui, L"Calibrate"));
+        ui.dtm->calls.clear();
+        Notify(*ui.dtm.Get(), NOTIFY_METHOD_PAGE, mutator.Mutate(PageSeed, log));
+    });
+}
+
+TEST_F(Mutations, OfNotifications)
+{
+    const long ids[] = {NOTIFY_PARAMETER_CHANGED, NOTIFY_WRITE_ACCESS, NOTIFY_CONSISTENCY_PROGRESS,
+                        NOTIFY_CONSISTENCY_END, NOTIFY_METHOD_PAGE_UPDATE};
+    Run<OnlineSession>("notification", 1200 / Share, [&](OnlineSession& ui, Mutator& mutator, std::string& log) {
+        if (mutator.Below(2))
+            return Notify(*ui.dtm.Get(), NOTIFY_DTM_INFO, mutator.Mutate(InfoSeed, log));
+        const long id = ids[mutator.Below(std::size(ids))];
+        const std::wstring text = mutator.HostileValue();
+        log += std::to_string(id) + " with a text of " + std::to_string(text.size());
+        Notify(*ui.dtm.Get(), id, text);
+    });
+}
+
+struct ConfigurationSession : ConfigurationUI
+{
+    ConfigurationSession() { Start(); }
+};
+
+TEST_F(Mutations, OfTheUserParameters)
+{
+    Run<ConfigurationSession>(
+        "user parameters", 100 / Share, [](ConfigurationSession& ui, Mutator& mutator, std::string& log) {
+            const std::wstring parameters = mutator.Mutate(UserParametersSeed, log);
+            ui.dtm->answers.getUserParameters = [parameters](const std::wstring&) { return parameters; };
+            // The user's choice of module, which writes nothing until Apply.
+            if (const std::vector<HWND> lists = ui.Lists(); !lists.empty())
+                ui.Choose(0, static_cast<int>(mutator.Below(3)));
+        });
+}
+
+// A fresh control for each case: it reads the configuration as it starts.
+struct StartingConfiguration
+{
+    const ComPtr<standins::StandInDtm> dtm = MakeComObject<standins::StandInDtm>();
+};
+
+TEST_F(Mutations, OfTheConfiguration)
+{
+    Run<StartingConfiguration>("configuration", 40 / Share,
+                               [](StartingConfiguration& session, Mutator& mutator, std::string& log) {
+                                   ConfigurationUI ui;
+                                   ui.dtm->configuration = mutator.Mutate(ConfigurationUI::Configuration(), log);
+                                   ui.Start();
+                                   ui.dtm->calls.swap(session.dtm->calls);
+                               });
+}
+
+} // namespace
+} // namespace zelvan::test
