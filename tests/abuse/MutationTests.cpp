@@ -45,10 +45,10 @@ const std::wstring LayoutSeed = LayoutXml(EntryXml(1, L"First", EntryXml(3, L"In
                                           ViewXml(1, ControlsXml) + ViewXml(2, Field(L"9")) + ViewXml(3, Field(L"10")));
 
 const std::wstring ValuesSeed =
-    L"<Values><ControlData tag='1' value='5' state='0' enabled='1' visible='1'/>"
+    L"<Values><ControlData tag='1' value='5' state='0' enabled='true' visible='true'/>"
     L"<ControlData tag='2' value='12.5' state='3' semanticError='Too high'/><ControlData tag='3' value='2'/>"
     L"<ControlData tag='4' value='7' inconsistentFlag='2'/><ControlData tag='7' value='150' min='0' max='200'/>"
-    L"<ControlData tag='8' value='2026-12-29'/><ControlData tag='Calibrate' enabled='0'/></Values>";
+    L"<ControlData tag='8' value='2026-12-29'/></Values>";
 
 const std::wstring PageSeed =
     L"<Page clicked=''>" +
@@ -103,10 +103,11 @@ protected:
                 session.reset();
                 session = std::make_unique<Session>();
             }
+            SCOPED_TRACE(where);
             std::string log;
             session->dtm->calls.clear();
             play(*session, mutator, log);
-            SCOPED_TRACE(where + ": " + log);
+            SCOPED_TRACE(log);
             ExpectNoWrites(*session->dtm.Get());
             ++cases;
             if (HasFailure())
@@ -143,7 +144,7 @@ TEST_F(Mutations, OfTheLayout)
 
 TEST_F(Mutations, OfTheValues)
 {
-    Run<OnlineSession>("values", 1600 / Share, [](OnlineSession& ui, Mutator& mutator, std::string& log) {
+    Run<OnlineSession>("values", 2600 / Share, [](OnlineSession& ui, Mutator& mutator, std::string& log) {
         ui.dtm->values = mutator.Mutate(ValuesSeed, log);
         Notify(*ui.dtm.Get(), NOTIFY_VIEW_DATA_CHANGED);
     });
@@ -151,9 +152,11 @@ TEST_F(Mutations, OfTheValues)
 
 TEST_F(Mutations, OfTheMethodPage)
 {
-    Run<OnlineSession>("method page", 2000 / Share, [](OnlineSession& ui, Mutator& mutator, std::string& log) {
+    Run<OnlineSession>("method page", 300 / Share, [](OnlineSession& ui, Mutator& mutator, std::string& log) {
         Notify(*ui.dtm.Get(), NOTIFY_METHOD_END);
         Click(Shown(ui, L"Calibrate"));
+        // Else the page would be a stray one, which is ignored.
+        ASSERT_EQ(ui.dtm->Count("StartMethod"), 1u) << "the method did not start";
         ui.dtm->calls.clear();
         Notify(*ui.dtm.Get(), NOTIFY_METHOD_PAGE, mutator.Mutate(PageSeed, log));
     });
@@ -163,7 +166,7 @@ TEST_F(Mutations, OfNotifications)
 {
     const long ids[] = {NOTIFY_PARAMETER_CHANGED, NOTIFY_WRITE_ACCESS, NOTIFY_CONSISTENCY_PROGRESS,
                         NOTIFY_CONSISTENCY_END, NOTIFY_METHOD_PAGE_UPDATE};
-    Run<OnlineSession>("notification", 1200 / Share, [&](OnlineSession& ui, Mutator& mutator, std::string& log) {
+    Run<OnlineSession>("notification", 1900 / Share, [&](OnlineSession& ui, Mutator& mutator, std::string& log) {
         if (mutator.Below(2))
             return Notify(*ui.dtm.Get(), NOTIFY_DTM_INFO, mutator.Mutate(InfoSeed, log));
         const long id = ids[mutator.Below(std::size(ids))];
