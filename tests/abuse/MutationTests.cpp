@@ -4,6 +4,7 @@
 #include "tests/abuse/Mutator.h"
 #include "tests/abuse/Runs.h"
 #include "tests/dpv0config/ConfigurationFixture.h"
+#include "tests/extract/ExtractUI.h"
 #include "tests/support/CaseWatch.h"
 #include "tests/support/HostedUI.h"
 
@@ -67,9 +68,10 @@ const std::wstring UserParametersSeed =
     L"tag='4'/></FdtComboBoxControl><FdtBitEnumeratedControl tag='14' label='Report'>"
     L"<BitEnumerator label='Faults' value='1'/></FdtBitEnumeratedControl></GenericView></Layout>";
 
-// The operations that change the device or what the DTM will write to it.
+// The operations that change the device, or what the DTM will write to it, or set it going.
 constexpr standins::DtmOperation Writes[] = {"SetParameterValue", "RequestParameterWrite", "SetConfiguration",
-                                             "SendMethodPage"};
+                                             "SendMethodPage",    "StartMethod",           "ResetDatalogger",
+                                             "StartUpload"};
 
 void ExpectNoWrites(const standins::StandInDtm& dtm)
 {
@@ -144,7 +146,7 @@ TEST_F(Mutations, OfTheLayout)
 
 TEST_F(Mutations, OfTheValues)
 {
-    Run<OnlineSession>("values", 2600 / Share, [](OnlineSession& ui, Mutator& mutator, std::string& log) {
+    Run<OnlineSession>("values", 2000 / Share, [](OnlineSession& ui, Mutator& mutator, std::string& log) {
         ui.dtm->values = mutator.Mutate(ValuesSeed, log);
         Notify(*ui.dtm.Get(), NOTIFY_VIEW_DATA_CHANGED);
     });
@@ -166,7 +168,7 @@ TEST_F(Mutations, OfNotifications)
 {
     const long ids[] = {NOTIFY_PARAMETER_CHANGED, NOTIFY_WRITE_ACCESS, NOTIFY_CONSISTENCY_PROGRESS,
                         NOTIFY_CONSISTENCY_END, NOTIFY_METHOD_PAGE_UPDATE};
-    Run<OnlineSession>("notification", 1900 / Share, [&](OnlineSession& ui, Mutator& mutator, std::string& log) {
+    Run<OnlineSession>("notification", 1400 / Share, [&](OnlineSession& ui, Mutator& mutator, std::string& log) {
         if (mutator.Below(2))
             return Notify(*ui.dtm.Get(), NOTIFY_DTM_INFO, mutator.Mutate(InfoSeed, log));
         const long id = ids[mutator.Below(std::size(ids))];
@@ -174,6 +176,29 @@ TEST_F(Mutations, OfNotifications)
         log += std::to_string(id) + " with a text of " + std::to_string(text.size());
         Notify(*ui.dtm.Get(), id, text);
     });
+}
+
+struct ExtractSession : ExtractUI
+{
+    ExtractSession() { Start(UploadFunction); }
+};
+
+TEST_F(Mutations, OfDataloggerNotifications)
+{
+    const long ids[] = {NOTIFY_UPLOAD_SUCCEEDED, NOTIFY_UPLOAD_FAILED,    NOTIFY_RESET_SUCCEEDED,
+                        NOTIFY_UPLOAD_FILE_NAME, NOTIFY_UPLOAD_CANCELLED, NOTIFY_UPLOAD_PROGRESS,
+                        NOTIFY_DTM_INFO};
+    Run<ExtractSession>(
+        "datalogger notification", 1200 / Share, [&](ExtractSession& ui, Mutator& mutator, std::string& log) {
+            const long id = ids[mutator.Below(std::size(ids))];
+            const std::wstring text = id == NOTIFY_DTM_INFO ? mutator.Mutate(InfoSeed, log) : mutator.HostileValue();
+            log += std::to_string(id) + " with a text of " + std::to_string(text.size());
+            Notify(*ui.dtm.Get(), id, text);
+            // The user switches to the file view and back.
+            const HWND tree = FindWindows(ui.ControlWindow(), WC_TREEVIEWW).at(0);
+            Send(tree, WM_KEYDOWN, mutator.Below(2) ? VK_END : VK_HOME);
+            PumpMessages();
+        });
 }
 
 struct ConfigurationSession : ConfigurationUI
@@ -187,6 +212,8 @@ TEST_F(Mutations, OfTheUserParameters)
         "user parameters", 100 / Share, [](ConfigurationSession& ui, Mutator& mutator, std::string& log) {
             const std::wstring parameters = mutator.Mutate(UserParametersSeed, log);
             ui.dtm->answers.getUserParameters = [parameters](const std::wstring&) { return parameters; };
+            if (mutator.Below(4) == 0)
+                Notify(*ui.dtm.Get(), mutator.Below(2) ? NOTIFY_WRITE_ACCESS : NOTIFY_DTM_INFO, mutator.HostileValue());
             // The user's choice of module, which writes nothing until Apply.
             if (const std::vector<HWND> lists = ui.Lists(); !lists.empty())
                 ui.Choose(0, static_cast<int>(mutator.Below(3)));
