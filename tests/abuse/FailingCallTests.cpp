@@ -29,12 +29,24 @@ protected:
         return run->Dtm().calls.size();
     }
 
+    // The call at hand may be one of the release, which may then refuse or fail; once the DTM answers again, the
+    // control has to go.
     static void ExpectReleased(TypicalRun& run)
     {
-        run.Dtm().Restore();
         bool closed = false;
-        EXPECT_NO_THROW(closed = run.Ui().Close());
-        EXPECT_TRUE(closed) << "the control refuses to be released";
+        try
+        {
+            closed = run.Ui().Close();
+        }
+        catch (const ComError&)
+        {
+        }
+        run.Dtm().Restore();
+        if (!closed)
+        {
+            EXPECT_NO_THROW(closed = run.Ui().Close());
+            EXPECT_TRUE(closed) << "the control refuses to be released";
+        }
         EXPECT_FALSE(run.Ui().Hwnd());
     }
 
