@@ -46,8 +46,9 @@ const std::wstring LayoutSeed = LayoutXml(EntryXml(1, L"First", EntryXml(3, L"In
                                           ViewXml(1, ControlsXml) + ViewXml(2, Field(L"9")) + ViewXml(3, Field(L"10")));
 
 const std::wstring ValuesSeed =
-    L"<Values><ControlData tag='1' value='5' state='0' enabled='true' visible='true'/>"
-    L"<ControlData tag='2' value='12.5' state='3' semanticError='Too high'/><ControlData tag='3' value='2'/>"
+    L"<Values><ControlData tag='1' value='5' state='0' visible='true'/>"
+    L"<ControlData tag='2' value='12.5' state='3' semanticError='Too high' "
+    L"handling='ParameterHandlingWrite'/><ControlData tag='3' value='2'/>"
     L"<ControlData tag='4' value='7' inconsistentFlag='2'/><ControlData tag='7' value='150' min='0' max='200'/>"
     L"<ControlData tag='8' value='2026-12-29'/></Values>";
 
@@ -73,10 +74,43 @@ constexpr standins::DtmOperation Writes[] = {"SetParameterValue", "RequestParame
                                              "SendMethodPage",    "StartMethod",           "ResetDatalogger",
                                              "StartUpload"};
 
-void ExpectNoWrites(const standins::StandInDtm& dtm)
+// Nothing is written but what the user has entered, if anything, and that once.
+void ExpectOnlyWrites(const standins::StandInDtm& dtm, const std::optional<std::wstring>& entered)
 {
     for (const standins::DtmOperation& write : Writes)
-        EXPECT_THAT(dtm.Log({write}), IsEmpty());
+    {
+        if (!entered || (write != "SetParameterValue" && write != "RequestParameterWrite"))
+        {
+            EXPECT_THAT(dtm.Log({write}), IsEmpty());
+        }
+    }
+    if (!entered)
+        return;
+    const auto values = dtm.CallsOf("SetParameterValue");
+    const auto requests = dtm.CallsOf("RequestParameterWrite");
+    ASSERT_LE(values.size(), 1u) << "one entry, several values";
+    ASSERT_LE(requests.size(), values.size());
+    if (!requests.empty())
+    {
+        EXPECT_EQ(requests[0].arguments.at(2), values.at(0).arguments.at(1));
+    }
+    if (!values.empty())
+    {
+        EXPECT_EQ(values[0].arguments.at(2), *entered);
+    }
+}
+
+// Now and then the user enters a number into the first field that takes one.
+void MaybeEnter(FramedControl& ui, Mutator& mutator, std::optional<std::wstring>& entered)
+{
+    if (mutator.Below(3) > 0)
+        return;
+    if (const std::vector<HWND> fields = ShownOfClass(ui, WC_EDITW); !fields.empty())
+    {
+        // Not the same as last time, which the field would take for no change.
+        entered = std::to_wstring(mutator.Below(1000));
+        Enter(fields[0], *entered);
+    }
 }
 
 void Notify(standins::StandInDtm& dtm, long id, std::wstring_view text = {})
@@ -108,9 +142,11 @@ protected:
             SCOPED_TRACE(where);
             std::string log;
             session->dtm->calls.clear();
+            entered.reset();
             play(*session, mutator, log);
             SCOPED_TRACE(log);
-            ExpectNoWrites(*session->dtm.Get());
+            ExpectOnlyWrites(*session->dtm.Get(), entered);
+            userWrites += session->dtm->Count("SetParameterValue");
             ++cases;
             if (HasFailure())
                 return;
@@ -118,9 +154,15 @@ protected:
         session.reset();
     }
 
-    ~Mutations() override { std::printf("%zu cases of seed %u\n", cases, Seed); }
+    ~Mutations() override
+    {
+        std::printf("%zu cases of seed %u, %zu values written as the user entered them\n", cases, Seed, userWrites);
+    }
 
     size_t cases = 0;
+    size_t userWrites = 0;
+    // What the user has entered in the case at hand.
+    std::optional<std::wstring> entered;
 };
 
 // ZelvanOnline started and past its checks, on the first page of the seed layout.
@@ -138,17 +180,19 @@ struct OnlineSession : FramedControl
 
 TEST_F(Mutations, OfTheLayout)
 {
-    Run<OnlineSession>("layout", 160 / Share, [](OnlineSession& ui, Mutator& mutator, std::string& log) {
+    Run<OnlineSession>("layout", 160 / Share, [this](OnlineSession& ui, Mutator& mutator, std::string& log) {
         ui.dtm->layout = mutator.Mutate(LayoutSeed, log);
         Notify(*ui.dtm.Get(), NOTIFY_LAYOUT_CHANGED);
+        MaybeEnter(ui, mutator, entered);
     });
 }
 
 TEST_F(Mutations, OfTheValues)
 {
-    Run<OnlineSession>("values", 2000 / Share, [](OnlineSession& ui, Mutator& mutator, std::string& log) {
+    Run<OnlineSession>("values", 1600 / Share, [this](OnlineSession& ui, Mutator& mutator, std::string& log) {
         ui.dtm->values = mutator.Mutate(ValuesSeed, log);
         Notify(*ui.dtm.Get(), NOTIFY_VIEW_DATA_CHANGED);
+        MaybeEnter(ui, mutator, entered);
     });
 }
 
@@ -189,7 +233,7 @@ TEST_F(Mutations, OfDataloggerNotifications)
                         NOTIFY_UPLOAD_FILE_NAME, NOTIFY_UPLOAD_CANCELLED, NOTIFY_UPLOAD_PROGRESS,
                         NOTIFY_DTM_INFO};
     Run<ExtractSession>(
-        "datalogger notification", 1200 / Share, [&](ExtractSession& ui, Mutator& mutator, std::string& log) {
+        "datalogger notification", 1400 / Share, [&](ExtractSession& ui, Mutator& mutator, std::string& log) {
             const long id = ids[mutator.Below(std::size(ids))];
             const std::wstring text = id == NOTIFY_DTM_INFO ? mutator.Mutate(InfoSeed, log) : mutator.HostileValue();
             log += std::to_string(id) + " with a text of " + std::to_string(text.size());
