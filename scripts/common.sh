@@ -100,6 +100,10 @@ start_wine() {
         echo "Wine did not start; see $log" >&2
         exit 1
     }
+    # Without a window manager, Wine waits 2 s for each window that it manages to be withdrawn. The abuse tests open
+    # and close a frame for each of several hundred cases, so their windows are left to themselves.
+    "${wine[@]}" reg add 'HKCU\Software\Wine\AppDefaults\abuse-tests.exe\X11 Driver' /v Managed /d N /f \
+        >>"$log" 2>&1 </dev/null
 }
 
 stop_wine() {

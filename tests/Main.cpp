@@ -1,4 +1,6 @@
 // Runs the tests in a single-threaded apartment, and makes a crash or a hang a failure that names the test.
+#include "tests/support/CaseWatch.h"
+
 #include <gtest/gtest.h>
 #include <ole2.h>
 
@@ -9,17 +11,24 @@ namespace
 {
 
 constexpr DWORD TimeLimitPerTest = sizeof(void*) == 4 ? 600'000 : 240'000; // 32-bit code may be emulated
+constexpr DWORD TimeLimitPerCase = sizeof(void*) == 4 ? 120'000 : 20'000;
 
 std::atomic<const testing::TestInfo*> g_running;
 std::atomic<DWORD> g_startedAt;
 std::atomic<bool> g_stackOverflowed;
 
+// Of a CaseWatch. The name is written only while g_inCase is false.
+std::string g_case;
+std::atomic<bool> g_inCase;
+std::atomic<DWORD> g_caseStartedAt;
+
 [[noreturn]] void Abort(const char* reason)
 {
     const testing::TestInfo* test = g_running;
     std::fflush(stdout);
-    std::fprintf(stderr, "\n[  FAILED  ] %s.%s: %s\n", test ? test->test_suite_name() : "(between tests)",
-                 test ? test->name() : "", reason);
+    const std::string inCase = g_inCase ? ", in " + g_case : "";
+    std::fprintf(stderr, "\n[  FAILED  ] %s.%s%s: %s\n", test ? test->test_suite_name() : "(between tests)",
+                 test ? test->name() : "", inCase.c_str(), reason);
     std::fflush(stderr);
     TerminateProcess(GetCurrentProcess(), 3);
     std::abort();
@@ -64,6 +73,8 @@ DWORD WINAPI WatchForHangs(HANDLE finished)
         const DWORD startedAt = g_startedAt;
         if (GetTickCount() - startedAt > TimeLimitPerTest)
             Abort("hung");
+        if (g_inCase && GetTickCount() - g_caseStartedAt > TimeLimitPerCase)
+            Abort("hung");
     }
     return 0;
 }
@@ -79,6 +90,19 @@ class Progress : public testing::EmptyTestEventListener
 };
 
 } // namespace
+
+zelvan::test::CaseWatch::CaseWatch(const std::string& name)
+{
+    g_inCase = false;
+    g_case = name;
+    g_caseStartedAt = GetTickCount();
+    g_inCase = true;
+}
+
+zelvan::test::CaseWatch::~CaseWatch()
+{
+    g_inCase = false;
+}
 
 int main(int argc, char** argv)
 {

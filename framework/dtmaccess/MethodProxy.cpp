@@ -186,9 +186,24 @@ bool CMethodProxy::ShowMethodPage(std::wstring_view page)
 
 void CMethodProxy::LoadPage()
 {
-    CGlobalUtilities::SetXPathValue(m_page, L"//@viewId", CConversions::from_int(MethodPageViewId));
+    const std::wstring pageViewId = CConversions::from_int(MethodPageViewId);
+    CGlobalUtilities::SetXPathValue(m_page, L"//@viewId", pageViewId);
     const std::wstring page = m_page.Xml();
-    m_controller->LoadLayout(page);
+
+    // Only the page's own view is loaded. Any other view of the page would replace the owner's view of that id, and
+    // navigation entries its tree, for good: the method's end shows the owner's views again, not the page's.
+    const XmlNode layout = XmlNode::Parse(page);
+    for (const XmlNode& parent : layout.SelectAll(L"//*[GenericView or NavigationArea]"))
+    {
+        for (const XmlNode& child : parent.Children())
+        {
+            const std::wstring name = child.Name();
+            if (name == L"NavigationArea" || (name == L"GenericView" && child.Attribute(L"viewId", L"") != pageViewId))
+                parent.RemoveChild(child);
+        }
+    }
+
+    m_controller->LoadLayout(layout.Xml());
     m_controller->UpdateViewData(MethodPageViewId, page);
 }
 

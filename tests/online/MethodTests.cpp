@@ -215,6 +215,49 @@ TEST_F(OnlineMethod, SurvivesAFailedStartAFailedSendAndABrokenPage)
     EXPECT_FALSE(IsReadOnly());
 }
 
+// A page is shown as a view of its own: nothing else in it may take the place of the owner's views or entries, which
+// would outlast the method.
+TEST_F(OnlineMethod, APageChangesNoViewAndNoEntryOfTheOwner)
+{
+    const std::wstring next = ButtonXml(L"Next");
+    const std::wstring secondView = L"<GenericView viewId='2'>" + FieldXml(L"p") + L"</GenericView>";
+    const struct
+    {
+        const char* name;
+        std::wstring page;
+        bool shown;
+    } cases[] = {
+        {"the first id on the navigation area",
+         L"<Page><UILayoutDescription><NavigationArea viewId='1'/><ApplicationArea><GenericView viewId='1'>" + next +
+             L"</GenericView></ApplicationArea></UILayoutDescription></Page>",
+         false},
+        {"a second view", L"<Page>" + LayoutXml(L"", ViewXml(1, next) + secondView) + L"</Page>", true},
+        {"entries of its own", L"<Page>" + LayoutXml(EntryXml(2, L"Step"), ViewXml(1, next)) + L"</Page>", true},
+        {"a hidden tree",
+         L"<Page><UILayoutDescription><NavigationArea hide='1'/><ApplicationArea>" + ViewXml(1, next) +
+             L"</ApplicationArea></UILayoutDescription></Page>",
+         true},
+    };
+    Start();
+    for (const auto& [name, page, shown] : cases)
+    {
+        SCOPED_TRACE(name);
+        Click(Shown(L"Calibrate"));
+        Notify(NOTIFY_METHOD_PAGE, page);
+        EXPECT_EQ(Shown(L"Next") != nullptr, shown);
+        Notify(NOTIFY_METHOD_END);
+
+        EXPECT_FALSE(Shown(L"Next"));
+        EXPECT_TRUE(Shown(L"Calibrate"));
+        EXPECT_TRUE(IsWindowVisible(Tree()));
+        EXPECT_EQ(TreeView_GetCount(Tree()), 2u);
+        SelectPage(2);
+        EXPECT_TRUE(ShowsField(L"2"));
+        EXPECT_FALSE(ShowsField(L"p"));
+        SelectPage(1);
+    }
+}
+
 // The operations that ZelvanOnline has no way to.
 TEST(OnlineMethodProxy, TellsOfButtonsSwitchesOkAndStops)
 {
