@@ -13,7 +13,7 @@ namespace zelvan::test
 namespace
 {
 
-constexpr int Rounds = MayBeEmulated ? 40 : 50;
+constexpr int Rounds = MayBeEmulated ? 40 : 200;
 
 // Each opens its control in a frame of its own, does something real with it and closes it as the user does. It
 // answers the DTM, of which the test should hold the last reference once the frame is gone.

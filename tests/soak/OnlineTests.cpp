@@ -18,7 +18,7 @@ namespace
 constexpr int Pages = 6;
 // Between two rebuilds the user turns to every page at least once.
 constexpr int OperationsPerRebuild = 6 * Pages;
-constexpr int Operations = OperationsPerRebuild * (MayBeEmulated ? 3 : 12);
+constexpr int Operations = OperationsPerRebuild * (MayBeEmulated ? 3 : 28);
 
 const std::wstring MethodPage = L"<Page>" + LayoutXml(L"", ViewXml(1, L"<FdtTextControl tag='m' label='Step'/>")) +
                                 L"<ControlData tag='m' value='0'/></Page>";
