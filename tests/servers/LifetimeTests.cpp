@@ -2,8 +2,7 @@
 #include "framework/core/util/XmlNode.h"
 #include "platform/com/Bstr.h"
 #include "tests/servers/ServerTest.h"
-
-#include <span>
+#include "tests/support/HeapBytes.h"
 
 namespace zelvan::test
 {
@@ -11,24 +10,6 @@ namespace
 {
 
 using namespace testing;
-
-std::ptrdiff_t HeapBytes()
-{
-    HANDLE heaps[64];
-    const DWORD count = GetProcessHeaps(std::size(heaps), heaps);
-    std::ptrdiff_t bytes = 0;
-    for (const HANDLE heap : std::span{heaps, count})
-    {
-        // A heap that checks for use after free holds back the last blocks that were freed. This pushes them out.
-        for (int block = 0; block < 2000; ++block)
-            HeapFree(heap, 0, HeapAlloc(heap, 0, 1));
-        HeapLock(heap);
-        for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);)
-            bytes += entry.wFlags & PROCESS_HEAP_ENTRY_BUSY ? entry.cbData : 0;
-        HeapUnlock(heap);
-    }
-    return bytes;
-}
 
 // A process has only about a thousand of these.
 int FreeTlsSlots()
