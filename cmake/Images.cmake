@@ -19,6 +19,18 @@ function(zelvan_icon svg ico)
     zelvan_convert_svg(${svg} ${ico} ${ICOTOOL} --create --bit-depth=32 --output=${ico} ${ico}.png)
 endfunction()
 
+# zelvan_icons(<list> <svg>...): an icon for each drawing, named after it with the ending .ico; sets <list> to their
+# paths, for the script's OBJECT_DEPENDS.
+function(zelvan_icons list)
+    set(icons)
+    foreach(drawing ${ARGN})
+        get_filename_component(name ${drawing} NAME_WE)
+        zelvan_icon(${drawing} ${name}.ico)
+        list(APPEND icons ${CMAKE_CURRENT_BINARY_DIR}/${name}.ico)
+    endforeach()
+    set(${list} ${icons} PARENT_SCOPE)
+endfunction()
+
 # zelvan_bitmap(<svg> <bmp>): 24 bits a pixel; what the drawing leaves transparent is white.
 function(zelvan_bitmap svg bmp)
     zelvan_convert_svg(${svg} ${bmp} ${IMAGEMAGICK} ${bmp}.png -background white -flatten -type TrueColor BMP3:${bmp})

@@ -1,7 +1,6 @@
 #include "extract/UICtrl.h"
 
 #include "extract/Ids.h"
-#include "framework/core/api/PrivateMessages.h"
 #include "framework/core/dtm/FunctionCall.h"
 #include "framework/core/util/Conversions.h"
 #include "platform/com/Bstr.h"
@@ -34,19 +33,6 @@ STDMETHODIMP CUICtrl::Init(BSTR invokeId, BSTR functionCall, IUnknown* dtm, VARI
         SetUIName(ChooseUIName(BstrView(functionCall)));
         return CUICtrlBase::Init(invokeId, functionCall, dtm, result);
     });
-}
-
-MessageResult CUICtrl::OnOwnMessage(const Message& message)
-{
-    if (message.id != UM_PRINT_REQUEST)
-        return NotHandled;
-    return OnPrintRequest();
-}
-
-// This control has nothing to print.
-LRESULT CUICtrl::OnPrintRequest()
-{
-    return TRUE;
 }
 
 } // namespace zelvan::extract

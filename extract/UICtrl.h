@@ -16,9 +16,6 @@ public:
     STDMETHODIMP Init(BSTR invokeId, BSTR functionCall, IUnknown* dtm, VARIANT_BOOL* result) noexcept override;
 
 private:
-    MessageResult OnOwnMessage(const Message& message) override;
-    static LRESULT OnPrintRequest();
-
     CEditModel m_editModel;
 };
 

@@ -1,7 +1,5 @@
 #include "online/UICtrl.h"
 
-#include "framework/core/api/PrivateMessages.h"
-
 namespace zelvan::online
 {
 
@@ -12,12 +10,9 @@ void CUICtrl::FinalConstruct()
     SetEditModel(&m_editModel);
 }
 
-MessageResult CUICtrl::OnOwnMessage(const Message& message)
+void CUICtrl::OnPrintRequest()
 {
-    if (message.id != UM_PRINT_REQUEST)
-        return NotHandled;
     m_editModel.PrintRequest();
-    return TRUE;
 }
 
 } // namespace zelvan::online

@@ -13,7 +13,7 @@ public:
     void FinalConstruct();
 
 private:
-    MessageResult OnOwnMessage(const Message& message) override;
+    void OnPrintRequest() override;
 
     CEditModel m_editModel;
 };

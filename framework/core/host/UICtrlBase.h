@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/ControlInterfaces.h"
+#include "framework/core/api/PrivateMessages.h"
 #include "framework/core/host/FdtActiveXImpl.h"
 #include "platform/activex/ActiveXControl.h"
 #include "platform/com/Dispatch.h"
@@ -34,8 +35,8 @@ public:
     STDMETHODIMP UpdateUI(LONG id, VARIANT data) noexcept override { return OnUpdateUI(id, data); }
 
 protected:
-    // For the messages that only one server has.
-    virtual MessageResult OnOwnMessage(const Message&) { return NotHandled; }
+    // The edit model posts UM_PRINT_REQUEST for the print action; a server with something to print overrides this.
+    virtual void OnPrintRequest() {}
 
 private:
     MessageResult OnMessage(const Message& message) override
@@ -43,8 +44,10 @@ private:
         MessageResult result = ProcessWindowMessage(message);
         if (!result)
             result = InPlaceObject::OnMessage(message);
-        if (!result)
-            result = OnOwnMessage(message);
+        if (!result && message.id == UM_PRINT_REQUEST) {
+            OnPrintRequest();
+            result = TRUE;
+        }
         return result ? result : this->ReflectToChild(message);
     }
 
