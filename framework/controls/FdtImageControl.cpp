@@ -10,6 +10,17 @@
 
 namespace zelvan
 {
+namespace
+{
+
+// A drive (C:\...) or a share (\\server\share\...) makes a path absolute.
+bool IsAbsolute(std::wstring_view path)
+{
+    const auto isSeparator = [](wchar_t c) { return c == L'\\' || c == L'/'; };
+    return path.find(L':') != path.npos || (path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1]));
+}
+
+} // namespace
 
 CFdtImageControl::~CFdtImageControl()
 {
@@ -26,7 +37,7 @@ void CFdtImageControl::CreateWindows()
 
 void CFdtImageControl::SetImagePath(std::wstring_view path)
 {
-    if (path.empty() || path.find(L':') != path.npos)
+    if (path.empty() || IsAbsolute(path))
         m_imagePath = path;
     else
         m_imagePath = CStringUtilities::Join(CGlobalUtilities::GetModuleDirectory(ThisModule()), path, L"\\");

@@ -22,8 +22,8 @@ public:
     void Update(const XmlNode& data) override;
     void UpdateEnableState() override;
 
-    // These three take effect at the next LoadBitmap. A path without a drive starts at this module's directory, and
-    // the empty one selects the resource.
+    // These three take effect at the next LoadBitmap. A path without a drive or a share starts at this module's
+    // directory, and the empty one selects the resource.
     void SetImagePath(std::wstring_view path);
     void SetResourceId(int resourceId);
     // The bitmap keeps its own size when either dimension is 0.

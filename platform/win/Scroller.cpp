@@ -99,7 +99,12 @@ void Scroller::ScrollIntoView(HWND descendant)
 
     RECT rect = ScreenRect(descendant);
     MapWindowPoints(HWND_DESKTOP, m_window.Hwnd(), reinterpret_cast<POINT*>(&rect), 2);
-    const auto distance = [](LONG start, LONG end, LONG page) { return start < 0 || end > page ? end - page : 0; };
+    // How far the offset moves along one axis; start and end are relative to the visible part.
+    const auto distance = [](LONG start, LONG end, LONG page) {
+        if (start < 0 || end - start > page)
+            return start;
+        return end > page ? end - page : 0;
+    };
     SetOffset({m_offset.x + distance(rect.left, rect.right, m_page.cx),
                m_offset.y + distance(rect.top, rect.bottom, m_page.cy)});
 }

@@ -19,7 +19,9 @@ public:
     // The offset is kept within the content.
     void SetOffset(POINT offset);
     void SetContentSize(SIZE size);
-    // A descendant that is not wholly visible comes to rest at the right or bottom edge.
+    // A descendant that is not wholly visible comes in at the edge it lies beyond: one above or left of the visible
+    // part at the top or left edge, one below or right of it at the bottom or right edge. One larger than the client
+    // area shows its top or left end.
     void ScrollIntoView(HWND descendant);
 
 private:

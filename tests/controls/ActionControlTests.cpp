@@ -7,6 +7,7 @@
 #include "tests/controls/InputFixture.h"
 #include "tests/support/GdiObjects.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -140,6 +141,37 @@ TEST_F(LabelButton, EachHasTheIconOfItsOwnFileAndNoBitmapLeaks)
     EXPECT_EQ(CountGdiObjects(), objects);
 }
 
+// A share of this machine, \\zelvan-images\pictures. Wine reaches a share through a folder of its own.
+class Share
+{
+public:
+    static constexpr std::wstring_view Name = L"\\\\zelvan-images\\pictures";
+
+    Share()
+    {
+        wchar_t prefix[MAX_PATH] = {};
+        if (!GetEnvironmentVariableW(L"WINEPREFIX", prefix, MAX_PATH))
+            return;
+        const auto shares = std::filesystem::path{L"Z:" + std::wstring{prefix}}.make_preferred() / L"dosdevices\\unc";
+        m_made = std::filesystem::exists(shares) ? shares / L"zelvan-images" : shares;
+        m_folder = shares / L"zelvan-images\\pictures";
+        std::filesystem::create_directories(m_folder);
+    }
+    ~Share()
+    {
+        if (!m_made.empty())
+            std::filesystem::remove_all(m_made);
+    }
+
+    // Empty where no share could be made.
+    const std::filesystem::path& Folder() const { return m_folder; }
+
+private:
+    // The outermost folder that was not there before.
+    std::filesystem::path m_made;
+    std::filesystem::path m_folder;
+};
+
 class Image : public InputFixture
 {
 protected:
@@ -147,16 +179,18 @@ protected:
     static constexpr COLORREF Blue = RGB(0, 0, 255);
 
     // 8 x 4 blue pixels with an alpha channel, of which a static may make a copy. Resource 7 is 2 x 1 and red.
-    Image()
+    static void WriteBlueBitmap(const std::filesystem::path& path)
     {
         const std::vector<DWORD> pixels(8 * 4, 0xFF0000FF);
         const BITMAPINFOHEADER format{sizeof format, 8, 4, 1, 32};
         const BITMAPFILEHEADER header{.bfType = MAKEWORD('B', 'M'), .bfOffBits = sizeof header + sizeof format};
-        std::ofstream{std::filesystem::path{file}, std::ios::binary}
+        std::ofstream{path, std::ios::binary}
             .write(reinterpret_cast<const char*>(&header), sizeof header)
             .write(reinterpret_cast<const char*>(&format), sizeof format)
             .write(reinterpret_cast<const char*>(pixels.data()), pixels.size() * sizeof(DWORD));
     }
+
+    Image() { WriteBlueBitmap(file); }
     ~Image() override { DeleteFileW(file.c_str()); }
 
     const std::wstring file = BesideModule(L"blue.bmp");
@@ -183,6 +217,23 @@ TEST_F(Image, ShowsAFileOrAResourceAtItsOwnOrAGivenSize)
     expect({16, 16}, Blue);
     Update(L"resourceId='7'");
     expect({2, 1}, Red);
+}
+
+TEST_F(Image, APathOnAShareIsTakenAsItIs)
+{
+    const Share share;
+    if (share.Folder().empty())
+        GTEST_SKIP() << "no share to put the picture on";
+    WriteBlueBitmap(share.Folder() / L"blue.bmp");
+
+    std::wstring path = std::wstring{Share::Name} + L"\\blue.bmp";
+    Show(L"FdtImageControl", L"imagePath='" + path + L"'");
+    EXPECT_EQ(PixelAt(Field(), {7, 3}), Blue);
+
+    std::ranges::replace(path, L'\\', L'/');
+    Show(L"FdtImageControl", L"resourceId='7'");
+    Update(L"imagePath='" + path + L"'");
+    EXPECT_EQ(PixelAt(Field(), {7, 3}), Blue) << path;
 }
 
 TEST_F(Image, WithoutABitmapThereIsNoControl)

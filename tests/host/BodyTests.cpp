@@ -3,8 +3,11 @@
 #include "framework/core/services/ToolTipManager.h"
 #include "platform/com/Bstr.h"
 #include "tests/support/HostedUI.h"
+#include "tests/support/Tooltips.h"
 
 #include <gmock/gmock.h>
+
+#include <optional>
 
 namespace zelvan::test
 {
@@ -223,6 +226,33 @@ TEST(Body, EachControlGivesBackOnlyItsOwnShareOfTheTooltipRelayAndTheIcons)
     staying.Close();
     EXPECT_FALSE(isRelayed());
     EXPECT_EQ(CSharedIcons::GetIcon(ICON_ERROR), nullptr);
+}
+
+TEST(Body, TooltipsOfAControlShowWhicheverOrderTheControlsOpenAndCloseIn)
+{
+    std::optional<HostedUI> first{std::in_place};
+    // Its areas and their tooltips come with its window, before Init.
+    HostedUI second{{.init = false}};
+    first.reset();
+    ASSERT_EQ(second.Init(), Yes);
+
+    const HWND area = second.IdentificationArea().Hwnd();
+    const HWND tool = CreateChild({.parent = area,
+                                   .className = WC_STATICW,
+                                   .style = WS_CHILD | WS_VISIBLE | SS_NOTIFY,
+                                   .bounds = RectAt(40, 5, 16, 16)});
+    second.IdentificationArea().AddTool(tool, L"Valve");
+    const HWND toolTip = ToolTipWindowOf(tool);
+    ASSERT_TRUE(toolTip);
+    Send(toolTip, TTM_SETDELAYTIME, TTDT_INITIAL, 1);
+
+    // The first frame took the activation along; a tooltip shows only over an active window.
+    SetActiveWindow(second.frame.Hwnd());
+    const RECT place = ScreenRect(tool);
+    SetCursorPos(place.left + 5, place.top + 5);
+    mouse_event(MOUSEEVENTF_MOVE, 1, 1, 0, 0);
+    EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(toolTip); }));
+    SetCursorPos(0, 0);
 }
 
 } // namespace

@@ -117,18 +117,31 @@ TEST_F(ScrollerTest, DraggingTheThumbScrolls)
     ExpectOffset({0, 1000 - page.cy});
 }
 
-TEST_F(ScrollerTest, ChildOutOfSightComesToTheFarEdges)
+TEST_F(ScrollerTest, ChildOutOfSightComesInAtTheEdgeItLiesBeyond)
 {
-    scroller.ScrollIntoView(distant);
-    ExpectOffset({350 - page.cx, 720 - page.cy});
-
-    scroller.SetOffset({200, 690});
-    scroller.ScrollIntoView(distant);
-    ExpectOffset({200, 690});
-
-    scroller.SetOffset({200, 710});
-    scroller.ScrollIntoView(distant);
-    ExpectOffset({200, 720 - page.cy});
+    // Larger than the client area both ways.
+    const HWND large = CreateChild({.parent = Hwnd(), .className = WC_STATICW, .bounds = RectAt(10, 300, 250, 150)});
+    const struct
+    {
+        POINT from;
+        HWND child;
+        POINT to;
+    } cases[] = {
+        {{0, 0}, distant, {350 - page.cx, 720 - page.cy}}, // below and right: the bottom-right edges
+        {{200, 690}, distant, {200, 690}},                 // in sight
+        {{200, 710}, distant, {200, 700}},                 // partly above: the top edge
+        {{40, 20}, first, {5, 5}},                         // above and left: the top-left edges
+        {{0, 0}, large, {10, 300}},                        // too large: its top-left
+        {{100, 350}, large, {10, 300}},
+        {{5, 305}, large, {10, 300}},
+    };
+    for (const auto& step : cases)
+    {
+        SCOPED_TRACE(testing::Message{} << "case " << &step - cases);
+        scroller.SetOffset(step.from);
+        scroller.ScrollIntoView(step.child);
+        ExpectOffset(step.to);
+    }
 }
 
 } // namespace

@@ -157,7 +157,7 @@ TEST_F(ToolTipRelay, OnlyMouseMessagesOfTheOwnersDescendantsAreRelayed)
     EXPECT_EQ(TimesRelayed(icon, WM_MOUSEMOVE), 0);
 }
 
-TEST_F(ToolTipRelay, TheRelayEndsWithItsLastUser)
+TEST_F(ToolTipRelay, TheHookEndsWithItsLastUserAndTheTooltipsStayForTheNext)
 {
     ASSERT_TRUE(CToolTipManager::InstallToolTipHook());
     CToolTipManager::UninstallToolTipHook();
@@ -165,8 +165,8 @@ TEST_F(ToolTipRelay, TheRelayEndsWithItsLastUser)
 
     CToolTipManager::UninstallToolTipHook();
     CToolTipManager::UninstallToolTipHook();
-    EXPECT_TRUE(CToolTipManager::AddToolTip(top.Hwnd(), toolTip)) << "it was forgotten";
     EXPECT_EQ(TimesRelayed(icon, WM_MOUSEMOVE), 0);
+    EXPECT_FALSE(CToolTipManager::AddToolTip(top.Hwnd(), toolTip)) << "it is still registered";
 
     CToolTipManager::InstallToolTipHook();
     CToolTipManager::InstallToolTipHook();

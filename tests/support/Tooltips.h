@@ -23,4 +23,16 @@ inline std::wstring TooltipOf(HWND window)
     return text;
 }
 
+// The tooltip window that has a tool for the window, or null.
+inline HWND ToolTipWindowOf(HWND window)
+{
+    TTTOOLINFOW info{
+        .cbSize = TTTOOLINFOW_V2_SIZE, .hwnd = GetParent(window), .uId = reinterpret_cast<UINT_PTR>(window)};
+    HWND toolTip = nullptr;
+    do
+        toolTip = FindWindowExW(nullptr, toolTip, L"Zelvan." TOOLTIPS_CLASSW, nullptr);
+    while (toolTip && !Send(toolTip, TTM_GETTOOLINFOW, 0, &info));
+    return toolTip;
+}
+
 } // namespace zelvan::test

@@ -210,6 +210,34 @@ TEST_F(ApplicationViewTest, ScrollsAFieldIntoViewAndLaysOutAgainFromTheOrigin)
     EXPECT_EQ(Bounds(last), unscrolled);
 }
 
+TEST_F(ApplicationViewTest, ShiftTabUpwardsBringsEachFieldInAtTheTopEdge)
+{
+    RebuildingView& view = ShowRebuildingView(ManyFields());
+    const LONG clientHeight = ClientRect(view.Hwnd()).bottom;
+    SetFocus(ui.Find(WC_EDITW, 18));
+    PressKey(VK_TAB);
+    ASSERT_EQ(GetFocus(), ui.Find(WC_EDITW, 19));
+    ASSERT_EQ(Bounds(ui.Find(WC_EDITW, 19)).bottom, clientHeight);
+
+    int scrolled = 0;
+    for (int i = 18; i >= 0; --i)
+    {
+        const HWND field = ui.Find(WC_EDITW, i);
+        const RECT before = Bounds(field);
+        PressKey(VK_TAB, VK_SHIFT);
+        ASSERT_EQ(GetFocus(), field) << i;
+        const RECT after = Bounds(field);
+        if (before.top >= 0)
+            EXPECT_EQ(after, before) << "field " << i << " was in sight";
+        else
+        {
+            EXPECT_EQ(after.top, 0) << "field " << i;
+            ++scrolled;
+        }
+    }
+    EXPECT_GT(scrolled, 0);
+}
+
 TEST_F(ApplicationViewTest, TooltipIsRelayedToOnlyWhileTheViewIsActiveAndGoesWithIt)
 {
     ui.ShowControls(L"<FdtTextControl tag='a'/>");

@@ -47,8 +47,9 @@ void CToolTipManager::UninstallToolTipHook()
     if (g_users > 0 && --g_users > 0)
         return;
 
+    // The tooltips stay registered: a control may have registered its own before its first installation, and each
+    // tooltip leaves the relay itself.
     g_hook.reset();
-    g_owners.clear();
 }
 
 bool CToolTipManager::AddToolTip(HWND owner, const CToolTip& toolTip)

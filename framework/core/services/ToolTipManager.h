@@ -14,7 +14,8 @@ class CToolTipManager
 public:
     CToolTipManager() = delete;
 
-    // Each installation that answered true needs exactly one uninstallation. The last one forgets all tooltips.
+    // Each installation that answered true needs exactly one uninstallation. The last one removes the hook; the
+    // tooltips stay registered and are relayed to again from the next installation on.
     static bool InstallToolTipHook();
     static void UninstallToolTipHook();
 
