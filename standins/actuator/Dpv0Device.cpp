@@ -1,5 +1,6 @@
 #include "standins/actuator/Dpv0Device.h"
 
+#include "standins/actuator/ParameterRange.h"
 #include "standins/actuator/SimulatedDevice.h"
 
 namespace zelvan::standins
@@ -11,7 +12,10 @@ namespace
 class ModuleParameters
 {
 public:
-    ModuleParameters() : m_document{EmbeddedDocument(L"Dpv0UserParameters")} {}
+    ModuleParameters() : m_document{EmbeddedDocument(L"Dpv0UserParameters")}
+    {
+        AddRanges(m_document.SelectAll(L"/UserParameters/Module/*[Validator]"), m_document);
+    }
 
     // A view with a caption for each slot whose module has parameters, followed by their controls.
     std::wstring ForConfiguration(const std::wstring& configuration) const
@@ -35,15 +39,23 @@ public:
 
     std::wstring Values() const { return m_document.Select(L"/UserParameters/Values").Xml(); }
 
-    void SetValue(long parameterId, const std::wstring& value) const
+    std::wstring SetValue(long parameterId, const std::wstring& value) const
     {
-        const XmlNode data =
-            m_document.FindByAttribute(L"/UserParameters/Values/ControlData", L"tag", std::to_wstring(parameterId));
-        if (data)
-            data.SetAttribute(L"value", value);
+        const XmlNode data = Data(parameterId);
+        if (!data)
+            return L"The device has no parameter " + std::to_wstring(parameterId) + L".";
+        if (std::wstring refusal = RefusalOutsideRange(data, value); !refusal.empty())
+            return refusal;
+        data.SetAttribute(L"value", value);
+        return {};
     }
 
 private:
+    XmlNode Data(long parameterId) const
+    {
+        return m_document.FindByAttribute(L"/UserParameters/Values/ControlData", L"tag", std::to_wstring(parameterId));
+    }
+
     XmlNode m_document;
 };
 
@@ -61,8 +73,7 @@ void SimulateDpv0(StandInDtm& dtm)
     };
     dtm.answers.getViewValues = [parameters](const std::wstring&) { return parameters->Values(); };
     dtm.answers.setParameterValue = [parameters](long parameterId, const std::wstring& value) {
-        parameters->SetValue(parameterId, value);
-        return std::wstring{};
+        return parameters->SetValue(parameterId, value);
     };
 }
 
