@@ -3,12 +3,15 @@
 #include "standins/actuator/ParameterRange.h"
 #include "standins/actuator/SimulatedDevice.h"
 
+#include <map>
+
 namespace zelvan::standins
 {
 namespace
 {
 
-// The user parameters of whatever the slots hold, and their values, which the user may change.
+// The user parameters of whatever the slots hold, and their values, which the user may change. A changed value is
+// marked modified until the configuration is applied, or closed without it, which takes back the change.
 class ModuleParameters
 {
 public:
@@ -39,15 +42,30 @@ public:
 
     std::wstring Values() const { return m_document.Select(L"/UserParameters/Values").Xml(); }
 
-    std::wstring SetValue(long parameterId, const std::wstring& value) const
+    std::wstring SetValue(long parameterId, const std::wstring& value)
     {
         const XmlNode data = Data(parameterId);
         if (!data)
             return L"The device has no parameter " + std::to_wstring(parameterId) + L".";
         if (std::wstring refusal = RefusalOutsideRange(data, value); !refusal.empty())
             return refusal;
+        const std::wstring& applied = m_applied.try_emplace(parameterId, data.Attribute(L"value", L"")).first->second;
         data.SetAttribute(L"value", value);
+        data.SetAttribute(L"modified", value == applied ? L"0" : L"1");
         return {};
+    }
+
+    // The changed values become the applied ones, or go back to them.
+    void EndChanges(bool keep)
+    {
+        for (const auto& [parameterId, applied] : m_applied)
+        {
+            const XmlNode data = Data(parameterId);
+            if (!keep)
+                data.SetAttribute(L"value", applied);
+            data.SetAttribute(L"modified", L"0");
+        }
+        m_applied.clear();
     }
 
 private:
@@ -57,6 +75,8 @@ private:
     }
 
     XmlNode m_document;
+    // The value last applied of each parameter changed since.
+    std::map<long, std::wstring> m_applied;
 };
 
 } // namespace
@@ -74,6 +94,11 @@ void SimulateDpv0(StandInDtm& dtm)
     dtm.answers.getViewValues = [parameters](const std::wstring&) { return parameters->Values(); };
     dtm.answers.setParameterValue = [parameters](long parameterId, const std::wstring& value) {
         return parameters->SetValue(parameterId, value);
+    };
+    dtm.answers.sendCommand = [parameters](long code, const std::wstring&) {
+        if (code == CMD_CONFIGURATION_APPLIED || code == CMD_CONFIGURATION_CLOSED)
+            parameters->EndChanges(code == CMD_CONFIGURATION_APPLIED);
+        return false;
     };
 }
 

@@ -394,5 +394,45 @@ TEST(SimulatedActuatorWrites, RefusesAValueOutOfRangeWithItsOwnReasonAndKeepsIts
     }
 }
 
+TEST(SimulatedDpv0Configuration, MarksAChangedUserParameterUntilItIsAppliedOrDiscarded)
+{
+    SimulatedActuator ui{Dpv0};
+    // So that the control stays open once the user agrees to discard the change.
+    ui.dtm->answers.closeUI = [](const std::wstring&) {};
+    ASSERT_TRUE(ui.Start(Dpv0.functionId));
+    const HWND field = ui.FieldOf(L"Dead band");
+    const HWND apply = FindText(ui.ControlWindow(), L"Apply");
+    const HWND cancel = FindText(ui.ControlWindow(), L"Cancel");
+    const auto enter = [&](std::wstring_view text) {
+        ReplaceText(field, text);
+        PressKey(VK_RETURN);
+    };
+    ASSERT_FALSE(IsWindowEnabled(apply));
+
+    enter(L"2");
+    EXPECT_TRUE(IsWindowEnabled(apply));
+    // Back to the value last applied is no change.
+    enter(L"0.5");
+    EXPECT_FALSE(IsWindowEnabled(apply));
+
+    enter(L"2");
+    Click(apply);
+    EXPECT_FALSE(IsWindowEnabled(apply));
+    EXPECT_EQ(GetText(field), L"2");
+
+    enter(L"3");
+    ui.dtm->userAnswer = IDNO;
+    Click(cancel);
+    EXPECT_EQ(ui.dtm->Count("AskUser"), 1u);
+    EXPECT_EQ(GetText(field), L"3");
+    EXPECT_TRUE(IsWindowEnabled(apply));
+
+    ui.dtm->userAnswer = IDYES;
+    Click(cancel);
+    EXPECT_EQ(ui.dtm->Count("AskUser"), 2u);
+    EXPECT_EQ(GetText(field), L"2");
+    EXPECT_FALSE(IsWindowEnabled(apply));
+}
+
 } // namespace
 } // namespace zelvan::test
