@@ -56,8 +56,9 @@ std::wstring RefusalOutsideRange(const XmlNode& data, const std::wstring& value)
         (!steps || *steps <= 0 || std::fmod(*number, *steps) == 0))
         return {};
 
-    const std::wstring unit =
-        data.Attribute(L"unit") ? L" " + CStringUtilities::Trim(data.Attribute(L"unit", L"")) : L"";
+    std::wstring unit = CStringUtilities::Trim(data.Attribute(L"unit", L""));
+    if (!unit.empty())
+        unit.insert(0, L" ");
     std::wstring taken = whole ? L"a whole number" : L"a number";
     if (lowest && highest)
         taken += L" from " + min + L" to " + max + unit;
