@@ -1,17 +1,24 @@
 #include "standins/actuator/Dpv0Device.h"
 
+#include "standins/actuator/ParameterRange.h"
 #include "standins/actuator/SimulatedDevice.h"
+
+#include <map>
 
 namespace zelvan::standins
 {
 namespace
 {
 
-// The user parameters of whatever the slots hold, and their values, which the user may change.
+// The user parameters of whatever the slots hold, and their values, which the user may change. A changed value is
+// marked modified until the configuration is applied, or closed without it, which takes back the change.
 class ModuleParameters
 {
 public:
-    ModuleParameters() : m_document{EmbeddedDocument(L"Dpv0UserParameters")} {}
+    ModuleParameters() : m_document{EmbeddedDocument(L"Dpv0UserParameters")}
+    {
+        AddRanges(m_document.SelectAll(L"/UserParameters/Module/*[Validator]"), m_document);
+    }
 
     // A view with a caption for each slot whose module has parameters, followed by their controls.
     std::wstring ForConfiguration(const std::wstring& configuration) const
@@ -35,16 +42,41 @@ public:
 
     std::wstring Values() const { return m_document.Select(L"/UserParameters/Values").Xml(); }
 
-    void SetValue(long parameterId, const std::wstring& value) const
+    std::wstring SetValue(long parameterId, const std::wstring& value)
     {
-        const XmlNode data =
-            m_document.FindByAttribute(L"/UserParameters/Values/ControlData", L"tag", std::to_wstring(parameterId));
-        if (data)
-            data.SetAttribute(L"value", value);
+        const XmlNode data = Data(parameterId);
+        if (!data)
+            return L"The device has no parameter " + std::to_wstring(parameterId) + L".";
+        if (std::wstring refusal = RefusalOutsideRange(data, value); !refusal.empty())
+            return refusal;
+        const std::wstring& applied = m_applied.try_emplace(parameterId, data.Attribute(L"value", L"")).first->second;
+        data.SetAttribute(L"value", value);
+        data.SetAttribute(L"modified", value == applied ? L"0" : L"1");
+        return {};
+    }
+
+    // The changed values become the applied ones, or go back to them.
+    void EndChanges(bool keep)
+    {
+        for (const auto& [parameterId, applied] : m_applied)
+        {
+            const XmlNode data = Data(parameterId);
+            if (!keep)
+                data.SetAttribute(L"value", applied);
+            data.SetAttribute(L"modified", L"0");
+        }
+        m_applied.clear();
     }
 
 private:
+    XmlNode Data(long parameterId) const
+    {
+        return m_document.FindByAttribute(L"/UserParameters/Values/ControlData", L"tag", std::to_wstring(parameterId));
+    }
+
     XmlNode m_document;
+    // The value last applied of each parameter changed since.
+    std::map<long, std::wstring> m_applied;
 };
 
 } // namespace
@@ -61,8 +93,12 @@ void SimulateDpv0(StandInDtm& dtm)
     };
     dtm.answers.getViewValues = [parameters](const std::wstring&) { return parameters->Values(); };
     dtm.answers.setParameterValue = [parameters](long parameterId, const std::wstring& value) {
-        parameters->SetValue(parameterId, value);
-        return std::wstring{};
+        return parameters->SetValue(parameterId, value);
+    };
+    dtm.answers.sendCommand = [parameters](long code, const std::wstring&) {
+        if (code == CMD_CONFIGURATION_APPLIED || code == CMD_CONFIGURATION_CLOSED)
+            parameters->EndChanges(code == CMD_CONFIGURATION_APPLIED);
+        return false;
     };
 }
 

@@ -1,6 +1,7 @@
 #include "standins/actuator/OnlineDevice.h"
 
 #include "framework/core/util/XmlNode.h"
+#include "standins/actuator/ParameterRange.h"
 #include "standins/actuator/SimulatedDevice.h"
 
 #include <cmath>
@@ -55,6 +56,7 @@ public:
         m_layoutText = layout.Xml();
         m_layout = layout;
         m_device = EmbeddedDocument(L"OnlineDevice");
+        AddRanges(layout.SelectAll(L"//GenericView/*[Validator]"), m_device);
         m_methods = EmbeddedDocument(L"OnlineMethods");
         for (const XmlNode& live : m_device.SelectAll(L"/Device/Live"))
         {
@@ -108,6 +110,8 @@ public:
         const XmlNode data = ParameterData(id);
         if (!data)
             return L"The device has no parameter " + std::to_wstring(id) + L".";
+        if (std::wstring refusal = RefusalOutsideRange(data, value); !refusal.empty())
+            return refusal;
         const std::wstring parameter = std::to_wstring(id);
         if (const XmlNode limit = m_device.FindByAttribute(L"/Device/Limit", L"parameterID", parameter))
         {

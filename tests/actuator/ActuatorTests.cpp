@@ -6,6 +6,7 @@
 #include "standins/actuator/OnlineDevice.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/FramedControl.h"
+#include "tests/support/Tooltips.h"
 
 #include <gmock/gmock.h>
 
@@ -101,6 +102,29 @@ public:
             EXPECT_FALSE(text.starts_with(L"##")) << testing::PrintToString(text);
             EXPECT_EQ(text.find(L'$'), std::wstring::npos) << testing::PrintToString(text);
         }
+    }
+
+    // A control's label, state icon and field follow each other.
+    HWND IconOf(std::wstring_view label) const { return GetWindow(FindText(ControlWindow(), label), GW_HWNDNEXT); }
+    HWND FieldOf(std::wstring_view label) const { return GetWindow(IconOf(label), GW_HWNDNEXT); }
+
+    // ZelvanOnline: shows the page of that number in the navigation tree, counted from 1, once the checks are over.
+    void OpenPage(int number) const
+    {
+        const HWND tree = FindWindows(ControlWindow(), WC_TREEVIEWW).at(0);
+        ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(tree) && TreeView_GetCount(tree) > 0; }));
+        HTREEITEM item = TreeView_GetRoot(tree);
+        while (--number > 0)
+            item = TreeView_GetNextVisible(tree, item);
+        TreeView_SelectItem(tree, item);
+        AwaitReads();
+    }
+
+    // The device answers reads from the message loop, and each answer sets its field anew.
+    void AwaitReads() const
+    {
+        ASSERT_TRUE(
+            PumpUntil([&] { return dtm->Count("GetParameterDescription") >= dtm->Count("RequestParameterRead"); }));
     }
 };
 
@@ -239,6 +263,175 @@ TEST(SimulatedDpv0Configuration, ModuleChangeBringsItsParametersAndApplyStoresIt
     Click(FindText(ui.ControlWindow(), L"Apply"));
     const XmlNode stored = XmlNode::Parse(ui.dtm->configuration);
     EXPECT_EQ(stored.FindByAttribute(L"//Slot", L"slotID", L"3").Attribute(L"selModuleID", L""), L"6");
+}
+
+struct TypedValue
+{
+    const Device& device;
+    int page; // of ZelvanOnline
+    std::wstring_view label;
+    std::wstring_view typed;
+    std::wstring_view error; // part of the text that the state icon shows; empty where the value is taken
+};
+
+void PrintTo(const TypedValue& value, std::ostream* out)
+{
+    *out << value.device.name << ", " << testing::PrintToString(std::wstring{value.label}) << ": "
+         << testing::PrintToString(std::wstring{value.typed});
+}
+
+// Each range that the layouts name, typed beyond it, and some bounds, which are in it.
+const TypedValue TypedValues[] = {
+    {Online, 2, L"Operating speed", L"95", L"within 10 and 90"},
+    {Online, 2, L"Operating speed", L"90", L""},
+    {Online, 2, L"Safe position", L"100.5", L"within 0 and 100"},
+    {Online, 3, L"Offset of the closed position", L"20.5", L"within 0 and 20"},
+    {Online, 3, L"Offset of the open position", L"25", L"within 0 and 20"},
+    {Online, 3, L"Intermediate position 1", L"100.5", L"within 0 and 100"},
+    {Online, 3, L"Intermediate position 2", L"101", L"within 0 and 100"},
+    {Online, 4, L"Torque limit closing", L"5", L"within 10 and 150"},
+    {Online, 4, L"Torque limit closing", L"10", L""},
+    {Online, 4, L"Torque limit opening", L"151", L"within 10 and 150"},
+    {Online, 7, L"Service interval", L"61", L"within 1 and 60"},
+    {Online, 7, L"Service interval", L"0", L"within 1 and 60"},
+    {Dpv0, 0, L"Dead band", L"0.05", L"within 0.1 and 10"},
+    {Dpv0, 0, L"Dead band", L"10", L""},
+    {Dpv0, 0, L"Position filter", L"abc", L"not a valid whole number"},
+    {Dpv0, 0, L"Position filter", L"15", L"divisible by 10"},
+    {Dpv0, 0, L"Position filter", L"1010", L"within 0 and 1000"},
+    {Dpv0, 0, L"Position filter", L"1000", L""},
+};
+
+class RangeTest : public testing::TestWithParam<Device>
+{
+};
+
+TEST_P(RangeTest, ChecksEachRangeOfTheLayoutAsTheUserTypes)
+{
+    SimulatedActuator ui{GetParam()};
+    ASSERT_TRUE(ui.Start(GetParam().functionId));
+    int page = 0;
+    for (const TypedValue& value : TypedValues)
+    {
+        if (std::string_view{value.device.name} != GetParam().name)
+            continue;
+        SCOPED_TRACE(testing::PrintToString(value));
+        if (value.page != page)
+            ui.OpenPage(page = value.page);
+        const HWND field = ui.FieldOf(value.label);
+        ASSERT_TRUE(field);
+        // Leaving the field before writes what it holds, after which the device reads the page again.
+        SetFocus(field);
+        ui.AwaitReads();
+        ReplaceText(field, value.typed);
+        ASSERT_EQ(GetText(field), value.typed);
+
+        const std::wstring shown = TooltipOf(ui.IconOf(value.label));
+        if (value.error.empty())
+            EXPECT_EQ(shown, L"");
+        else
+            EXPECT_THAT(shown, testing::HasSubstr(std::wstring{value.error}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, RangeTest, testing::Values(Online, Dpv0),
+                         [](const auto& info) { return std::string{info.param.name}; });
+
+struct Write
+{
+    const Device& device;
+    long parameterId;
+    std::wstring_view value;
+    std::wstring_view refusal; // empty where the device takes the value
+};
+
+void PrintTo(const Write& write, std::ostream* out)
+{
+    *out << write.device.name << ", " << write.parameterId << ": " << testing::PrintToString(std::wstring{write.value});
+}
+
+// What a device checks itself, whatever the user interface did.
+const Write Writes[] = {
+    {Online, 202, L"95", L"The device keeps 45 rpm: it takes a whole number from 10 to 90 rpm."},
+    {Online, 202, L"10", L""},
+    {Online, 202, L"4.5e1", L"The device keeps 45 rpm: it takes a whole number from 10 to 90 rpm."},
+    {Online, 204, L"100.5", L"The device keeps 25.0 %: it takes a number from 0 to 100 %."},
+    {Online, 204, L"nan", L"The device keeps 25.0 %: it takes a number from 0 to 100 %."},
+    {Online, 204, L" 99.5 ", L""},
+    {Online, 401, L"5", L"The device keeps 80 Nm: it takes a whole number from 10 to 150 Nm."},
+    {Online, 401, L"", L"The device keeps 80 Nm: it takes a whole number from 10 to 150 Nm."},
+    {Online, 401, L"130", L"The gearbox of this actuator takes at most 120 Nm. The device keeps the previous limit."},
+    {Online, 999, L"1", L"The device has no parameter 999."},
+    {Dpv0, 301, L"abc", L"The device keeps 100: it takes a whole number from 0 to 1000 in steps of 10."},
+    {Dpv0, 301, L"15", L"The device keeps 100: it takes a whole number from 0 to 1000 in steps of 10."},
+    {Dpv0, 301, L"1010", L"The device keeps 100: it takes a whole number from 0 to 1000 in steps of 10."},
+    {Dpv0, 301, L"0", L""},
+    {Dpv0, 102, L"0.05", L"The device keeps 0.5: it takes a number from 0.1 to 10."},
+    {Dpv0, 999, L"1", L"The device has no parameter 999."},
+};
+
+std::wstring ValueHeld(StandInDtm& dtm, long parameterId)
+{
+    const std::wstring tag = std::to_wstring(parameterId);
+    const XmlNode values =
+        XmlNode::Parse(dtm.answers.getViewValues(L"<ListOfControls><Control tag='" + tag + L"'/></ListOfControls>"));
+    const XmlNode data = values.FindByAttribute(L"//ControlData", L"tag", tag);
+    return data ? data.Attribute(L"value", L"") : L"(none)";
+}
+
+TEST(SimulatedActuatorWrites, RefusesAValueOutOfRangeWithItsOwnReasonAndKeepsItsValue)
+{
+    for (const Write& write : Writes)
+    {
+        SCOPED_TRACE(testing::PrintToString(write));
+        const auto dtm = MakeComObject<StandInDtm>();
+        write.device.simulate(*dtm.Get());
+        const std::wstring before = ValueHeld(*dtm.Get(), write.parameterId);
+
+        EXPECT_EQ(dtm->answers.setParameterValue(write.parameterId, std::wstring{write.value}),
+                  std::wstring{write.refusal});
+        EXPECT_EQ(ValueHeld(*dtm.Get(), write.parameterId), write.refusal.empty() ? std::wstring{write.value} : before);
+    }
+}
+
+TEST(SimulatedDpv0Configuration, MarksAChangedUserParameterUntilItIsAppliedOrDiscarded)
+{
+    SimulatedActuator ui{Dpv0};
+    // So that the control stays open once the user agrees to discard the change.
+    ui.dtm->answers.closeUI = [](const std::wstring&) {};
+    ASSERT_TRUE(ui.Start(Dpv0.functionId));
+    const HWND field = ui.FieldOf(L"Dead band");
+    const HWND apply = FindText(ui.ControlWindow(), L"Apply");
+    const HWND cancel = FindText(ui.ControlWindow(), L"Cancel");
+    const auto enter = [&](std::wstring_view text) {
+        ReplaceText(field, text);
+        PressKey(VK_RETURN);
+    };
+    ASSERT_FALSE(IsWindowEnabled(apply));
+
+    enter(L"2");
+    EXPECT_TRUE(IsWindowEnabled(apply));
+    // Back to the value last applied is no change.
+    enter(L"0.5");
+    EXPECT_FALSE(IsWindowEnabled(apply));
+
+    enter(L"2");
+    Click(apply);
+    EXPECT_FALSE(IsWindowEnabled(apply));
+    EXPECT_EQ(GetText(field), L"2");
+
+    enter(L"3");
+    ui.dtm->userAnswer = IDNO;
+    Click(cancel);
+    EXPECT_EQ(ui.dtm->Count("AskUser"), 1u);
+    EXPECT_EQ(GetText(field), L"3");
+    EXPECT_TRUE(IsWindowEnabled(apply));
+
+    ui.dtm->userAnswer = IDYES;
+    Click(cancel);
+    EXPECT_EQ(ui.dtm->Count("AskUser"), 2u);
+    EXPECT_EQ(GetText(field), L"2");
+    EXPECT_FALSE(IsWindowEnabled(apply));
 }
 
 } // namespace
