@@ -72,6 +72,36 @@ TEST(DPV0ViewTest, ShowsTheSlotsInOrderAndTheParametersOfTheSelection)
     }
 }
 
+TEST(DPV0ViewTest, APropertyThatCannotBeReadIsShownEmptyAndTheRestComesUp)
+{
+    const VARIANT null{.vt = VT_NULL};
+    const struct
+    {
+        const wchar_t* name;
+        // Else the DTM answers a value that is no text.
+        bool fails;
+    } cases[] = {{L"DeviceName", true},      {L"DeviceCategory", false}, {L"Manufacturer", true},
+                 {L"CompanyLogoPath", true}, {L"DeviceImagePath", true}, {L"DeviceImagePath", false}};
+    const std::wstring shown[] = {L"DeviceName", L"DeviceCategory", L"Manufacturer"};
+    for (const auto& [unreadable, fails] : cases)
+    {
+        SCOPED_TRACE(testing::PrintToString(unreadable) + (fails ? " fails" : " is null"));
+        ConfigurationUI ui;
+        ui.dtm->answers.getProperty = [&](const std::wstring& name) {
+            if (name == unreadable && fails)
+                throw ComError{E_FAIL};
+            return name == unreadable ? Variant{null} : Variant{L"The " + name};
+        };
+        ASSERT_TRUE(ui.Start());
+
+        EXPECT_EQ(ui.Lists().size(), 3u);
+        EXPECT_EQ(GetText(ui.Field()), L"50");
+        EXPECT_TRUE(ui.Ok() && ui.Cancel() && ui.Apply());
+        for (const std::wstring& name : shown)
+            EXPECT_EQ(ui.Find(L"The " + name) != nullptr, name != unreadable) << testing::PrintToString(name);
+    }
+}
+
 TEST(DPV0ViewTest, TheFirstOfEachIdCountsAndASlotWithoutSelectionGoesBackAsMinusOne)
 {
     const std::wstring longName(60, L'W');
