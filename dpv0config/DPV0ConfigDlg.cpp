@@ -233,10 +233,12 @@ void CDPV0ConfigDlg::CreateUserParameterControls()
     const XmlNode layout = XmlNode::Parse(DPV0ConfigurationAccess{Dtm()}.GetUserParameters(configuration));
     if (const XmlNode parameters = layout ? layout.Select(L"//GenericView") : XmlNode{})
     {
+        // As in a layout description, the document as a whole decides on the state icons' tooltips.
+        const ControlSite site{*this, GetController(), CFdtControlFactory::ReadEnableIconTooltip(layout)};
         for (const XmlNode& element : parameters.Children())
         {
             if (isCurrent())
-                AddControl(CFdtControlFactory::GetInstance().CreateControl(element, {*this, GetController()}, nullptr));
+                AddControl(CFdtControlFactory::GetInstance().CreateControl(element, site, nullptr));
         }
     }
     if (const DtmUIRequests requests{Dtm()}; requests && isCurrent())

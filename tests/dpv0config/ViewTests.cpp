@@ -187,6 +187,26 @@ TEST(DPV0ViewTest, AChangeOfModuleRebuildsTheParametersAndLeavesNoWindowOver)
     EXPECT_FALSE(ui.Find(L"Parameters"));
 }
 
+TEST(DPV0ViewTest, TheParametersDocumentDecidesOnTooltipsOfTheStateIcons)
+{
+    for (const bool enabled : {false, true})
+    {
+        SCOPED_TRACE(enabled);
+        ConfigurationUI ui;
+        ui.dtm->answers.getUserParameters = [&](const std::wstring&) {
+            return std::wstring{L"<UILayoutDescription><ApplicationArea enableIconTooltip='"} +
+                   (enabled ? L"1" : L"0") +
+                   L"'><GenericView><FdtTextControl tag='11' label='Dead band'/></GenericView></ApplicationArea>"
+                   L"</UILayoutDescription>";
+        };
+        ui.dtm->answers.getViewValues = [](const std::wstring&) {
+            return L"<Values><ControlData tag='11' value='50' modified='1'/></Values>";
+        };
+        ASSERT_TRUE(ui.Start());
+        EXPECT_EQ(TooltipOf(ui.IconOf(ui.Field())), enabled ? L"This value is modified!" : L"");
+    }
+}
+
 TEST(DPV0ViewTest, TheArrangementDoesNotDependOnScrolling)
 {
     ConfigurationUI ui;
