@@ -218,16 +218,19 @@ void CDPV0ConfigDlg::OnSlotSelectionChanged()
 void CDPV0ConfigDlg::ReloadUserParameters()
 {
     RemoveUserParameterControls();
-    if (m_configuration && Hwnd() && !IgnoreFailure([this] { CreateUserParameterControls(); }))
+    const unsigned reload = ++m_parameterReloads;
+    // The controls of a newer rebuild are none of this one's business, also when this one fails.
+    if (m_configuration && Hwnd() && !IgnoreFailure([&] { CreateUserParameterControls(reload); }) &&
+        IsLatestReload(reload))
         RemoveUserParameterControls();
     CApplicationViewBase::UpdateEnableStates();
     UpdateViewState(NoControl);
 }
 
-void CDPV0ConfigDlg::CreateUserParameterControls()
+void CDPV0ConfigDlg::CreateUserParameterControls(unsigned reload)
 {
     // While the DTM is being asked, the control may be closed or another selection may overtake this one.
-    const auto isCurrent = [this, reload = ++m_parameterReloads] { return Hwnd() && reload == m_parameterReloads; };
+    const auto isCurrent = [this, reload] { return Hwnd() && IsLatestReload(reload); };
 
     const std::wstring configuration = ConfigurationWithSelections().Xml();
     const XmlNode layout = XmlNode::Parse(DPV0ConfigurationAccess{Dtm()}.GetUserParameters(configuration));
@@ -242,7 +245,11 @@ void CDPV0ConfigDlg::CreateUserParameterControls()
         }
     }
     if (const DtmUIRequests requests{Dtm()}; requests && isCurrent())
-        UpdateControls(requests.GetViewValues(UI_ID_DPV0_CONFIGURATION, GetListOfControls()));
+    {
+        const std::wstring values = requests.GetViewValues(UI_ID_DPV0_CONFIGURATION, GetListOfControls());
+        if (isCurrent())
+            UpdateControls(values);
+    }
 }
 
 void CDPV0ConfigDlg::ArrangeControls(bool full)

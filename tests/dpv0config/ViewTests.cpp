@@ -187,6 +187,29 @@ TEST(DPV0ViewTest, AChangeOfModuleRebuildsTheParametersAndLeavesNoWindowOver)
     EXPECT_FALSE(ui.Find(L"Parameters"));
 }
 
+TEST(DPV0ViewTest, ARebuildThatFailsAfterANewerChoiceLeavesThatChoicesParameters)
+{
+    // Either call of the rebuild may be the one inside which the user chooses again.
+    const standins::DtmOperation operations[] = {"GetUserParameters", "GetViewValues"};
+    for (const standins::DtmOperation& operation : operations)
+    {
+        SCOPED_TRACE(testing::PrintToString(operation.Name()));
+        ConfigurationUI ui;
+        ASSERT_TRUE(ui.Start());
+        ui.dtm->Once(operation, [&] {
+            ui.Choose(0, Status);
+            throw ComError{E_FAIL};
+        });
+        ui.Choose(0, Torque);
+
+        EXPECT_EQ(Send(ui.Lists().at(0), CB_GETCURSEL), Status);
+        ASSERT_EQ(ui.Lists().size(), 4u);
+        EXPECT_EQ(GetText(ui.Field()), L"7");
+        ExpectShownIn(ui.Find(L"Parameters"), ui.Field());
+        EXPECT_EQ(ui.EnabledStates(), "111 11");
+    }
+}
+
 TEST(DPV0ViewTest, TheParametersDocumentDecidesOnTooltipsOfTheStateIcons)
 {
     for (const bool enabled : {false, true})
