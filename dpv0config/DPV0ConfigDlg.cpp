@@ -218,29 +218,38 @@ void CDPV0ConfigDlg::OnSlotSelectionChanged()
 void CDPV0ConfigDlg::ReloadUserParameters()
 {
     RemoveUserParameterControls();
-    if (m_configuration && Hwnd() && !IgnoreFailure([this] { CreateUserParameterControls(); }))
+    const unsigned reload = ++m_parameterReloads;
+    // The controls of a newer rebuild are none of this one's business, also when this one fails.
+    if (m_configuration && Hwnd() && !IgnoreFailure([&] { CreateUserParameterControls(reload); }) &&
+        IsLatestReload(reload))
         RemoveUserParameterControls();
     CApplicationViewBase::UpdateEnableStates();
     UpdateViewState(NoControl);
 }
 
-void CDPV0ConfigDlg::CreateUserParameterControls()
+void CDPV0ConfigDlg::CreateUserParameterControls(unsigned reload)
 {
     // While the DTM is being asked, the control may be closed or another selection may overtake this one.
-    const auto isCurrent = [this, reload = ++m_parameterReloads] { return Hwnd() && reload == m_parameterReloads; };
+    const auto isCurrent = [this, reload] { return Hwnd() && IsLatestReload(reload); };
 
     const std::wstring configuration = ConfigurationWithSelections().Xml();
     const XmlNode layout = XmlNode::Parse(DPV0ConfigurationAccess{Dtm()}.GetUserParameters(configuration));
     if (const XmlNode parameters = layout ? layout.Select(L"//GenericView") : XmlNode{})
     {
+        // As in a layout description, the document as a whole decides on the state icons' tooltips.
+        const ControlSite site{*this, GetController(), CFdtControlFactory::ReadEnableIconTooltip(layout)};
         for (const XmlNode& element : parameters.Children())
         {
             if (isCurrent())
-                AddControl(CFdtControlFactory::GetInstance().CreateControl(element, {*this, GetController()}, nullptr));
+                AddControl(CFdtControlFactory::GetInstance().CreateControl(element, site, nullptr));
         }
     }
     if (const DtmUIRequests requests{Dtm()}; requests && isCurrent())
-        UpdateControls(requests.GetViewValues(UI_ID_DPV0_CONFIGURATION, GetListOfControls()));
+    {
+        const std::wstring values = requests.GetViewValues(UI_ID_DPV0_CONFIGURATION, GetListOfControls());
+        if (isCurrent())
+            UpdateControls(values);
+    }
 }
 
 void CDPV0ConfigDlg::ArrangeControls(bool full)

@@ -40,7 +40,9 @@ private:
     void StoreConfiguration();
 
     void ReloadUserParameters();
-    void CreateUserParameterControls();
+    void CreateUserParameterControls(unsigned reload);
+    // A selection made while the DTM is asked for the user parameters starts a newer rebuild.
+    bool IsLatestReload(unsigned reload) const { return reload == m_parameterReloads; }
     void RemoveUserParameterControls() { RemoveAllControls(); }
 
     // Only a full pass places the rows and their box.

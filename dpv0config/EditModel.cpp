@@ -79,7 +79,7 @@ void CEditModel::SetupActionArea() const
 void CEditModel::ShowIdentification() const
 {
     const auto show = [this](std::wstring_view property, void (IIdentificationArea::*set)(std::wstring_view)) {
-        const std::wstring text = GetDtmProperty(property).ToText();
+        const std::wstring text = GetPropertyText(property);
         if (IIdentificationArea* identification = GetController()->GetIdentificationArea())
             (identification->*set)(text);
     };
@@ -88,11 +88,6 @@ void CEditModel::ShowIdentification() const
     show(L"Manufacturer", &IIdentificationArea::SetManufacturer);
     show(L"CompanyLogoPath", &IIdentificationArea::SetLogoFromFile);
     show(L"DeviceImagePath", &IIdentificationArea::SetDeviceImageFromFile);
-}
-
-Variant CEditModel::GetDtmProperty(std::wstring_view name) const
-{
-    return GetDtmTextSource2().GetRequiredProperty(name);
 }
 
 void CEditModel::UpdateUI(long id, std::wstring_view text)

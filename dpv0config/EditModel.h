@@ -29,8 +29,6 @@ private:
     void SetupUserInterfaceTexts() const;
     void SetupActionArea() const;
     void ShowIdentification() const;
-    // Throws when the DTM fails.
-    Variant GetDtmProperty(std::wstring_view name) const;
     void ReloadCurrentViewValues(ViewId viewId) const;
 
     void OnOk() const;

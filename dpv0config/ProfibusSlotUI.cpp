@@ -11,7 +11,7 @@ void CProfibusSlotUI::AttachComboBox(std::unique_ptr<CFdtComboBoxCtrl> combo)
 {
     if (auto previous = std::exchange(m_combo, std::move(combo)))
     {
-        previous->DestroyWindows();
+        previous->Destroy();
         DestroyLater(std::move(previous));
     }
     const HWND list = List();

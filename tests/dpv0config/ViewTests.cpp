@@ -72,6 +72,36 @@ TEST(DPV0ViewTest, ShowsTheSlotsInOrderAndTheParametersOfTheSelection)
     }
 }
 
+TEST(DPV0ViewTest, APropertyThatCannotBeReadIsShownEmptyAndTheRestComesUp)
+{
+    const VARIANT null{.vt = VT_NULL};
+    const struct
+    {
+        const wchar_t* name;
+        // Else the DTM answers a value that is no text.
+        bool fails;
+    } cases[] = {{L"DeviceName", true},      {L"DeviceCategory", false}, {L"Manufacturer", true},
+                 {L"CompanyLogoPath", true}, {L"DeviceImagePath", true}, {L"DeviceImagePath", false}};
+    const std::wstring shown[] = {L"DeviceName", L"DeviceCategory", L"Manufacturer"};
+    for (const auto& [unreadable, fails] : cases)
+    {
+        SCOPED_TRACE(testing::PrintToString(unreadable) + (fails ? " fails" : " is null"));
+        ConfigurationUI ui;
+        ui.dtm->answers.getProperty = [&](const std::wstring& name) {
+            if (name == unreadable && fails)
+                throw ComError{E_FAIL};
+            return name == unreadable ? Variant{null} : Variant{L"The " + name};
+        };
+        ASSERT_TRUE(ui.Start());
+
+        EXPECT_EQ(ui.Lists().size(), 3u);
+        EXPECT_EQ(GetText(ui.Field()), L"50");
+        EXPECT_TRUE(ui.Ok() && ui.Cancel() && ui.Apply());
+        for (const std::wstring& name : shown)
+            EXPECT_EQ(ui.Find(L"The " + name) != nullptr, name != unreadable) << testing::PrintToString(name);
+    }
+}
+
 TEST(DPV0ViewTest, TheFirstOfEachIdCountsAndASlotWithoutSelectionGoesBackAsMinusOne)
 {
     const std::wstring longName(60, L'W');
@@ -155,6 +185,49 @@ TEST(DPV0ViewTest, AChangeOfModuleRebuildsTheParametersAndLeavesNoWindowOver)
     ui.Choose(0, Status);
     EXPECT_THAT(FindWindows(ui.View(), WC_EDITW), IsEmpty());
     EXPECT_FALSE(ui.Find(L"Parameters"));
+}
+
+TEST(DPV0ViewTest, ARebuildThatFailsAfterANewerChoiceLeavesThatChoicesParameters)
+{
+    // Either call of the rebuild may be the one inside which the user chooses again.
+    const standins::DtmOperation operations[] = {"GetUserParameters", "GetViewValues"};
+    for (const standins::DtmOperation& operation : operations)
+    {
+        SCOPED_TRACE(testing::PrintToString(operation.Name()));
+        ConfigurationUI ui;
+        ASSERT_TRUE(ui.Start());
+        ui.dtm->Once(operation, [&] {
+            ui.Choose(0, Status);
+            throw ComError{E_FAIL};
+        });
+        ui.Choose(0, Torque);
+
+        EXPECT_EQ(Send(ui.Lists().at(0), CB_GETCURSEL), Status);
+        ASSERT_EQ(ui.Lists().size(), 4u);
+        EXPECT_EQ(GetText(ui.Field()), L"7");
+        ExpectShownIn(ui.Find(L"Parameters"), ui.Field());
+        EXPECT_EQ(ui.EnabledStates(), "111 11");
+    }
+}
+
+TEST(DPV0ViewTest, TheParametersDocumentDecidesOnTooltipsOfTheStateIcons)
+{
+    for (const bool enabled : {false, true})
+    {
+        SCOPED_TRACE(enabled);
+        ConfigurationUI ui;
+        ui.dtm->answers.getUserParameters = [&](const std::wstring&) {
+            return std::wstring{L"<UILayoutDescription><ApplicationArea enableIconTooltip='"} +
+                   (enabled ? L"1" : L"0") +
+                   L"'><GenericView><FdtTextControl tag='11' label='Dead band'/></GenericView></ApplicationArea>"
+                   L"</UILayoutDescription>";
+        };
+        ui.dtm->answers.getViewValues = [](const std::wstring&) {
+            return L"<Values><ControlData tag='11' value='50' modified='1'/></Values>";
+        };
+        ASSERT_TRUE(ui.Start());
+        EXPECT_EQ(TooltipOf(ui.IconOf(ui.Field())), enabled ? L"This value is modified!" : L"");
+    }
 }
 
 TEST(DPV0ViewTest, TheArrangementDoesNotDependOnScrolling)

@@ -108,9 +108,4 @@ void CDirectModeEditModel::PostPrintRequest(CActionEvent& event) const
     event.SetCheckState(eActionPush);
 }
 
-std::wstring CDirectModeEditModel::GetPropertyText(std::wstring_view name) const
-{
-    return GetDtmTextSource2().GetProperty(name).ToText();
-}
-
 } // namespace zelvan

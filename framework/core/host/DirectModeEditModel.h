@@ -41,7 +41,6 @@ protected:
 
 private:
     void ApplyDeviceState(std::wstring_view state) { m_online = IsOnlineState(state); }
-    std::wstring GetPropertyText(std::wstring_view name) const;
 
     bool m_online = false;
     // Nothing before the first layout.

@@ -3,6 +3,7 @@
 #include "framework/core/dtm/FunctionCall.h"
 #include "framework/core/events/SetEvents.h"
 #include "framework/core/util/Conversions.h"
+#include "platform/CallScope.h"
 
 namespace zelvan
 {
@@ -74,6 +75,15 @@ std::uint32_t CEditModelBase::GetFunctionId() const
 std::wstring CEditModelBase::LookupText(std::wstring_view key) const
 {
     return m_context2 ? m_context2.GetText(key) : L"##" + std::wstring{key};
+}
+
+std::wstring CEditModelBase::GetPropertyText(std::wstring_view name) const
+{
+    // A failing call leaves the value empty.
+    const Variant value = GetDtmTextSource2().GetProperty(name);
+    std::wstring text;
+    IgnoreFailure([&] { text = value.ToText(); });
+    return text;
 }
 
 } // namespace zelvan

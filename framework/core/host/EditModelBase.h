@@ -59,6 +59,10 @@ public:
     std::wstring LookupText(std::wstring_view key) const;
 
 protected:
+    // A property of the DTM, to be shown: one that the DTM fails to give, or gives as no text, is empty. Throws without
+    // IDtmUIContext2.
+    std::wstring GetPropertyText(std::wstring_view name) const;
+
     // An edit of a parameter, with its value as the text that the DTM takes. There is no value when the control's
     // validator refused it, or nothing is chosen.
     virtual bool OnValueSet(CControlEvent&, const std::optional<std::wstring>& /*value*/) { return false; }
