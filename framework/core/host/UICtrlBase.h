@@ -44,7 +44,8 @@ private:
         MessageResult result = ProcessWindowMessage(message);
         if (!result)
             result = InPlaceObject::OnMessage(message);
-        if (!result && message.id == UM_PRINT_REQUEST) {
+        if (!result && message.id == UM_PRINT_REQUEST)
+        {
             OnPrintRequest();
             result = TRUE;
         }
