@@ -66,14 +66,27 @@ TEST_F(BitEnumerated, ClicksSendTheWholeValueWhenItChanges)
     Update(L"value='7'");
     Click(Button(2));
     EXPECT_THAT(TakeEdits(), ElementsAre(Bits(L"2")));
-    // Its mark is stale: the click before has cleared its bit.
-    Click(Button(0));
-    EXPECT_THAT(TakeEdits(), IsEmpty());
+    EXPECT_EQ(Checked(), "----");
 
     SetFocus(Button(0));
     PressKey(VK_SPACE);
     EXPECT_THAT(TakeEdits(), ElementsAre(Bits(L"3")));
+    EXPECT_EQ(Checked(), "x---");
     ExpectToSurviveClosingIn([&] { Click(Button(3)); });
+}
+
+// No update follows a write that the device refuses: what the boxes show must be what the next click builds on.
+TEST_F(BitEnumerated, BoxesShowTheValueAfterARefusedClick)
+{
+    Show(L"FdtBitEnumeratedControl", {},
+         L"<BitEnumerator value='1'/><BitEnumerator value='2'/><BitEnumerator value='4'/><BitEnumerator value='5'/>");
+    Update(L"value='7'");
+    ui.model.rejection = L"Refused";
+    Click(Button(3));
+    EXPECT_EQ(Checked(), "-x--");
+    Click(Button(0));
+    EXPECT_EQ(Checked(), "xx--");
+    EXPECT_THAT(TakeEdits(), ElementsAre(Bits(L"2"), Bits(L"3")));
 }
 
 TEST_F(BitEnumerated, RejectionAndInconsistencyShowAsErrors)
