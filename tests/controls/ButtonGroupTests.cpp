@@ -3,6 +3,8 @@
 #include "framework/core/views/ApplicationViewBase.h"
 #include "tests/controls/InputFixture.h"
 
+#include <set>
+
 namespace zelvan::test
 {
 namespace
@@ -206,6 +208,29 @@ TEST_F(BitEnumerated, AttachesToExistingBoxesAndLeavesThemBehind)
     }
     Click(Button(0));
     EXPECT_THAT(TakeEdits(), ElementsAre(Bits(L"7")));
+}
+
+TEST_F(BitEnumerated, EnumeratorsKeepTheirBoxesWhenTheirVectorGrows)
+{
+    ShowBits();
+    auto& control = dynamic_cast<CFdtBitEnumeratedControl&>(Control());
+    std::vector<CBitEnumerator> enumerators;
+    std::vector<const CBitEnumeratedCheckBox*> boxes;
+    std::set<size_t> capacities;
+    for (std::uint32_t mask = 1; mask <= 64; mask <<= 1)
+    {
+        auto box = std::make_shared<CBitEnumeratedCheckBox>(control, mask);
+        boxes.push_back(box.get());
+        enumerators.emplace_back(L"", mask).SetCheckBox(std::move(box));
+        capacities.insert(enumerators.capacity());
+    }
+    ASSERT_GT(capacities.size(), 1U);
+
+    std::vector<const CBitEnumeratedCheckBox*> held;
+    for (const CBitEnumerator& bits : enumerators)
+        held.push_back(bits.GetCheckBox());
+    EXPECT_EQ(held, boxes);
+    EXPECT_EQ(CBitEnumerator{enumerators[0]}.GetCheckBox(), nullptr) << "a copy has no box";
 }
 
 class Option : public ButtonGroup
