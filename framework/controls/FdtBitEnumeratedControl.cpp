@@ -109,7 +109,10 @@ bool CFdtBitEnumeratedControl::Validate()
 void CFdtBitEnumeratedControl::OnBitChanged(std::uint32_t mask, bool checked)
 {
     const std::uint32_t value = checked ? m_value | mask : m_value & ~mask;
-    if (std::exchange(m_value, value) != value && CanRaiseEvents())
+    const bool changed = std::exchange(m_value, value) != value;
+    // Boxes that share bits with this one show the new value too, also when no update follows a refused write.
+    UpdateChecks();
+    if (changed && CanRaiseEvents())
     {
         CBitEnumSetEventImpl event{Source(), value, Validate()};
         RaiseEvent(event);

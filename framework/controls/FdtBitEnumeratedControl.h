@@ -32,7 +32,7 @@ public:
     void EnableChecks(bool enable) { EnableAllButtons(enable); }
     bool IsAnyCheckEnabled() const { return HasEnabledButton(); }
     void UpdateChecks();
-    // Other boxes that share bits with the mask follow only at the next update.
+    // Every box follows the new value at once.
     void OnBitChanged(std::uint32_t mask, bool checked);
 
 private:

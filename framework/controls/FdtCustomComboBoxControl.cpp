@@ -3,12 +3,15 @@
 namespace zelvan
 {
 
+// A cyclic refresh comes by every few seconds: it closes the open list only when the control turns read-only.
 void CFdtCustomComboBoxControl::UpdateEnableState()
 {
-    Send(Hwnd(), CB_SHOWDROPDOWN, FALSE);
     const bool enabled = IsEnabled();
-    if (Hwnd() && std::exchange(m_shownEnabled, enabled) != enabled)
-        RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    if (!Hwnd() || std::exchange(m_shownEnabled, enabled) == enabled)
+        return;
+    if (!enabled)
+        Send(Hwnd(), CB_SHOWDROPDOWN, FALSE);
+    RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
 bool CFdtCustomComboBoxControl::IsEnabled() const
@@ -18,8 +21,9 @@ bool CFdtCustomComboBoxControl::IsEnabled() const
 
 bool CFdtCustomComboBoxControl::IsModified() const
 {
-    const auto updated = GetUpdateSelection();
-    return CFdtComboBoxControl::IsModified() || (updated && *updated != GetSelection());
+    // An update without a value shows no selection, so that any choice is a change.
+    const int updated = GetUpdateSelection().value_or(CChoiceCollection::NoSelection);
+    return CFdtComboBoxControl::IsModified() || GetSelection() != updated;
 }
 
 void CFdtCustomComboBoxControl::SetDataEnabled(bool enabled)

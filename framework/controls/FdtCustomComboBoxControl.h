@@ -17,7 +17,7 @@ public:
     std::wstring GetTypeName() const override { return std::wstring{TypeName}; }
     void UpdateEnableState() override;
     bool IsEnabled() const override;
-    // Also when the selection is not the one of the last update.
+    // Also when the selection is not the one of the last update, which is none after an update without a value.
     bool IsModified() const override;
 
     void SetDataEnabled(bool enabled);

@@ -56,7 +56,7 @@ TEST_P(PushButton, DataOverrideTheLayoutButNotReadOnlyMode)
     Update(L"enabled='1' label='Locked'");
     EXPECT_FALSE(IsWindowEnabled(Field()));
     EXPECT_TRUE(FindText(ui.ViewWindow(), L"Locked"));
-    EXPECT_THROW(Update(L"enabled='maybe'"), std::runtime_error);
+    EXPECT_THROW(Control().Update(XmlNode::Parse(L"<D enabled='maybe'/>").Child(L"D")), std::runtime_error);
 }
 
 INSTANTIATE_TEST_SUITE_P(, PushButton, testing::Values("FdtButtonControl", "FdtLabelButtonControl"),

@@ -275,6 +275,37 @@ TEST_F(AllControls, KeepTheirWindowsWhenRefreshedAndLeaveNothingBehind)
     EXPECT_EQ(CountGdiObjects(), objects + lostBySystem);
 }
 
+// Data that one control cannot take must not keep the controls after it at old values on every refresh.
+TEST(EveryControl, TakesItsDataWhateverTheOneBeforeItCannotTake)
+{
+    HostedUI ui;
+    const struct
+    {
+        std::wstring element;
+        std::wstring children;
+        std::wstring data;
+    } cases[] = {
+        {L"FdtDatePickerControl", L"", L"value='2024-03-07' enabled='yes'"},
+        {L"FdtLabelButtonControl", L"", L"enabled='yes'"},
+        {L"FdtNumericControl", L"", L"value='4' min='low'"},
+        {L"FdtBitEnumeratedControl", Bits, L"value='1' enabled='yes'"},
+        {L"FdtComboBoxControl", Choices, L"value='1' enabled='yes'"},
+        {L"FdtCustomComboBoxControl", Choices, L"value='1' visible='maybe'"},
+    };
+    for (const auto& [element, children, data] : cases)
+    {
+        SCOPED_TRACE(testing::PrintToString(element));
+        ui.ShowControls(L"<" + element + L" tag='bad'>" + children + L"</" + element +
+                        L"><FdtTextControl tag='next'/>");
+        for (const std::wstring value : {L"1", L"2"})
+        {
+            EXPECT_NO_THROW(
+                ui.Apply(L"<ControlData tag='bad' " + data + L"/><ControlData tag='next' value='" + value + L"'/>"));
+            EXPECT_EQ(GetText(ui.Control<Window>(L"next").Hwnd()), value);
+        }
+    }
+}
+
 // As a layout manager sees them: each window lies inside the box of its own control, and no two boxes overlap.
 TEST(EveryControl, StandsInOneViewWithoutOverlappingAnother)
 {

@@ -3,6 +3,8 @@
 #include "framework/core/views/ApplicationViewBase.h"
 #include "tests/controls/InputFixture.h"
 
+#include <set>
+
 namespace zelvan::test
 {
 namespace
@@ -66,14 +68,27 @@ TEST_F(BitEnumerated, ClicksSendTheWholeValueWhenItChanges)
     Update(L"value='7'");
     Click(Button(2));
     EXPECT_THAT(TakeEdits(), ElementsAre(Bits(L"2")));
-    // Its mark is stale: the click before has cleared its bit.
-    Click(Button(0));
-    EXPECT_THAT(TakeEdits(), IsEmpty());
+    EXPECT_EQ(Checked(), "----");
 
     SetFocus(Button(0));
     PressKey(VK_SPACE);
     EXPECT_THAT(TakeEdits(), ElementsAre(Bits(L"3")));
+    EXPECT_EQ(Checked(), "x---");
     ExpectToSurviveClosingIn([&] { Click(Button(3)); });
+}
+
+// No update follows a write that the device refuses: what the boxes show must be what the next click builds on.
+TEST_F(BitEnumerated, BoxesShowTheValueAfterARefusedClick)
+{
+    Show(L"FdtBitEnumeratedControl", {},
+         L"<BitEnumerator value='1'/><BitEnumerator value='2'/><BitEnumerator value='4'/><BitEnumerator value='5'/>");
+    Update(L"value='7'");
+    ui.model.rejection = L"Refused";
+    Click(Button(3));
+    EXPECT_EQ(Checked(), "-x--");
+    Click(Button(0));
+    EXPECT_EQ(Checked(), "xx--");
+    EXPECT_THAT(TakeEdits(), ElementsAre(Bits(L"2"), Bits(L"3")));
 }
 
 TEST_F(BitEnumerated, RejectionAndInconsistencyShowAsErrors)
@@ -193,6 +208,29 @@ TEST_F(BitEnumerated, AttachesToExistingBoxesAndLeavesThemBehind)
     }
     Click(Button(0));
     EXPECT_THAT(TakeEdits(), ElementsAre(Bits(L"7")));
+}
+
+TEST_F(BitEnumerated, EnumeratorsKeepTheirBoxesWhenTheirVectorGrows)
+{
+    ShowBits();
+    auto& control = dynamic_cast<CFdtBitEnumeratedControl&>(Control());
+    std::vector<CBitEnumerator> enumerators;
+    std::vector<const CBitEnumeratedCheckBox*> boxes;
+    std::set<size_t> capacities;
+    for (std::uint32_t mask = 1; mask <= 64; mask <<= 1)
+    {
+        auto box = std::make_shared<CBitEnumeratedCheckBox>(control, mask);
+        boxes.push_back(box.get());
+        enumerators.emplace_back(L"", mask).SetCheckBox(std::move(box));
+        capacities.insert(enumerators.capacity());
+    }
+    ASSERT_GT(capacities.size(), 1U);
+
+    std::vector<const CBitEnumeratedCheckBox*> held;
+    for (const CBitEnumerator& bits : enumerators)
+        held.push_back(bits.GetCheckBox());
+    EXPECT_EQ(held, boxes);
+    EXPECT_EQ(CBitEnumerator{enumerators[0]}.GetCheckBox(), nullptr) << "a copy has no box";
 }
 
 class Option : public ButtonGroup

@@ -239,6 +239,30 @@ TEST_F(CustomComboBox, SendsOnEnterAndOnLeavingUntilAnUpdateConfirms)
     EXPECT_THAT(TakeEdits(), IsEmpty());
 }
 
+TEST_F(CustomComboBox, AChoiceAfterDataWithoutAValueIsSent)
+{
+    Show(L"FdtCustomComboBoxControl", L"", Choices);
+    Update(L"");
+    Pick(1);
+    EXPECT_THAT(TakeEdits(), ElementsAre(Chosen(L"o")));
+    EXPECT_EQ(State(), ControlStateModified);
+}
+
+// ZelvanOnline refreshes its values every few seconds.
+TEST_F(CustomComboBox, TheOpenListOutlivesARefreshButNotTheTurnToReadOnly)
+{
+    ShowStop(L"FdtCustomComboBoxControl");
+    const HWND list = OpenList();
+    Update(L"value='s'");
+    ASSERT_TRUE(Send(Field(), CB_GETDROPPEDSTATE));
+    ClickAt(list, ItemPoint(list, 2));
+    EXPECT_THAT(TakeEdits(), ElementsAre(Chosen(L"c")));
+
+    OpenList();
+    ui.SetEditable(false);
+    EXPECT_FALSE(Send(Field(), CB_GETDROPPEDSTATE));
+}
+
 TEST_F(CustomComboBox, WhileReadOnlyIsGreyAndPutsTheSelectionBack)
 {
     ShowStop(L"FdtCustomComboBoxControl");

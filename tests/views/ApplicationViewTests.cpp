@@ -90,12 +90,12 @@ TEST_F(ApplicationViewTest, ListsTheTagsInOrderOfControlId)
     EXPECT_THAT(tags, ElementsAre(L"", L"<\"&"));
 }
 
-TEST_F(ApplicationViewTest, FailingControlEndsTheUpdate)
+TEST_F(ApplicationViewTest, AFailingControlLeavesTheOthersToBeUpdated)
 {
     ui.ShowControls(TwoProbes);
     probes.inNextUpdate = [] { throw std::runtime_error{"bad value"}; };
-    EXPECT_THROW(ui.Apply(OldValues), std::runtime_error);
-    EXPECT_THAT(TakeLog(), IsEmpty());
+    EXPECT_NO_THROW(ui.Apply(OldValues));
+    EXPECT_THAT(TakeLog(), ElementsAre(L"2=old"));
 }
 
 TEST_F(ApplicationViewTest, ValuesThatArriveDuringAnUpdateAreNotOverwrittenByIt)

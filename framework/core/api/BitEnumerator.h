@@ -12,7 +12,7 @@ namespace zelvan
 
 class CBitEnumeratedCheckBox;
 
-// One bit, or one group of bits, of a 32-bit field. A copy has no check box.
+// One bit, or one group of bits, of a 32-bit field. A copy has no check box; a move takes it along.
 class CBitEnumerator
 {
 public:
@@ -48,6 +48,9 @@ private:
                 box.reset();
             return *this;
         }
+        // Without throwing, so that a vector that grows moves its enumerators instead of copying them.
+        OwnedCheckBox(OwnedCheckBox&&) noexcept = default;
+        OwnedCheckBox& operator=(OwnedCheckBox&&) noexcept = default;
 
         std::shared_ptr<CBitEnumeratedCheckBox> box;
     };

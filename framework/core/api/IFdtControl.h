@@ -39,6 +39,7 @@ public:
     // The key that ties the control to its ControlData element.
     virtual std::wstring GetTag() const = 0;
     virtual void SetViewId(ViewId viewId) = 0;
+    // May throw on an attribute it cannot read, keeping what it applied before; the view goes on with the others.
     virtual void Update(const XmlNode& controlData) = 0;
     virtual ControlState GetState() const = 0;
     virtual void UpdateEnableState() = 0;

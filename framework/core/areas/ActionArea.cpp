@@ -65,7 +65,7 @@ MessageResult CActionArea::OnMessage(const Message& message)
 void CActionArea::OnClick(HWND button)
 {
     const auto action =
-        std::ranges::find(m_actions, button, [](const _ActionEntry& entry) { return entry.button->Hwnd(); });
+        std::ranges::find(m_actions, button, [](const ActionEntry& entry) { return entry.button->Hwnd(); });
     // The click takes the focus first, and a field that commits an error then may have disabled the button.
     if (!m_controller || action == m_actions.end() || !IsWindowEnabled(button))
         return;
@@ -96,7 +96,7 @@ bool CActionArea::AddActionDefaultSize(int actionId, std::wstring_view text, EAc
 
 bool CActionArea::RemoveAction(int actionId)
 {
-    const auto action = std::ranges::find(m_actions, actionId, &_ActionEntry::actionId);
+    const auto action = std::ranges::find(m_actions, actionId, &ActionEntry::actionId);
     if (action == m_actions.end())
         return false;
 
@@ -109,7 +109,7 @@ bool CActionArea::RemoveAction(int actionId)
 
 void CActionArea::RemoveAllActions()
 {
-    for (_ActionEntry& action : std::exchange(m_actions, {}))
+    for (ActionEntry& action : std::exchange(m_actions, {}))
         Retire(std::move(action.button));
 }
 
@@ -120,7 +120,7 @@ void CActionArea::EnableAction(int actionId, bool enable)
 
 void CActionArea::EnableAllActions(bool enable)
 {
-    for (const _ActionEntry& action : m_actions)
+    for (const ActionEntry& action : m_actions)
         EnableWindow(action.button->Hwnd(), enable);
 }
 
@@ -133,7 +133,7 @@ bool CActionArea::SetActionText(std::wstring_view text, int actionId)
 
 HWND CActionArea::ButtonOf(int actionId) const
 {
-    const auto action = std::ranges::find(m_actions, actionId, &_ActionEntry::actionId);
+    const auto action = std::ranges::find(m_actions, actionId, &ActionEntry::actionId);
     return action != m_actions.end() ? action->button->Hwnd() : nullptr;
 }
 
@@ -186,17 +186,17 @@ void CActionArea::Layout()
 
     const RECT client = ClientRect(Hwnd());
     const int top = Height(client) / 2 - Height(DefaultButtonBounds) / 2;
-    const auto widthWithGap = [](const _ActionEntry& action) { return Width(Bounds(action.button->Hwnd())) + Gap; };
+    const auto widthWithGap = [](const ActionEntry& action) { return Width(Bounds(action.button->Hwnd())) + Gap; };
 
     // Where the next button of either group goes; both run from left to right.
     int left = Gap + (Width(m_leftPartBounds) > 0 ? m_leftPartBounds.right + SpaceAfterLeftPart : 0);
     int right = Width(client);
-    for (const _ActionEntry& action : m_actions)
+    for (const ActionEntry& action : m_actions)
     {
         if (action.alignment == EActionAlignment::Right)
             right -= widthWithGap(action);
     }
-    for (const _ActionEntry& action : m_actions)
+    for (const ActionEntry& action : m_actions)
     {
         int& next = action.alignment == EActionAlignment::Right ? right : left;
         SetPosition(action.button->Hwnd(), {next, top});

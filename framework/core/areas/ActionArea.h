@@ -41,7 +41,7 @@ protected:
     MessageResult OnMessage(const Message& message) override;
 
 private:
-    struct _ActionEntry
+    struct ActionEntry
     {
         int actionId;
         EActionAlignment alignment;
@@ -75,7 +75,7 @@ private:
     int m_height = 0;
     bool m_visible = true;
     IUIController* m_controller = nullptr;
-    std::vector<_ActionEntry> m_actions;
+    std::vector<ActionEntry> m_actions;
     LeftPart m_leftPart;
     RECT m_leftPartBounds{};
 };

@@ -105,7 +105,9 @@ void CApplicationViewBase::UpdateControls(std::wstring_view controlData)
         if (element == elements.end() || entry.update > update)
             return;
         entry.update = update;
-        entry.control->Update(element->second);
+        // Data that one control cannot take must not keep the others at values that are no longer current. What the
+        // control applied before it failed stays applied.
+        IgnoreFailure([&] { entry.control->Update(element->second); });
     });
 }
 
