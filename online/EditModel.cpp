@@ -114,7 +114,7 @@ void CEditModel::ReadCyclicInterval()
 // A rebuild shows a page of the tree, which would leave the method's page out of the user's reach.
 void CEditModel::Rebuild()
 {
-    if (!m_method.OnNotify(NOTIFY_LAYOUT_CHANGED, {}))
+    if (!m_method.DeferRebuild(NOTIFY_LAYOUT_CHANGED))
         RebuildUserInterface();
 }
 

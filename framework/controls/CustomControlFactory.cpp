@@ -50,7 +50,15 @@ std::unique_ptr<IFdtControl> CreateCustomComboBoxControl(const XmlNode& element,
 {
     auto control = std::make_unique<CFdtCustomComboBoxControl>(Factory::ReadControlId(element), site);
     Factory::ApplyControlSize(*control, element);
-    Factory::CreateComboBox(*control, element);
+    Factory::ApplyLabelLines(*control, element);
+    control->Create();
+
+    Factory::ApplyEnabled(*control, control->Hwnd(), element);
+    Factory::ApplyLabelAndTag(*control, element);
+    control->SetUnit(Factory::ReadUnit(element));
+    control->SetChoices(Factory::ReadChoices(element));
+    Factory::ApplyLocation(*control, element);
+    control->SetGroupType(Factory::ReadGroupType(element));
     control->SetHelpContextId(Factory::ReadHelpContextId(element));
     return control;
 }
@@ -62,7 +70,12 @@ std::unique_ptr<IFdtControl> CreateLabelButtonControl(const XmlNode& element, co
     if (const std::wstring icon = element.Attribute(L"icon", L""); !icon.empty())
         control->SetIcon(icon);
     control->SetButtonText(element.Attribute(L"buttonText", L""));
-    Factory::ApplyButton(*control, element);
+    control->SetActionId(Factory::ReadActionId(element));
+    control->SetTag(Factory::ReadTag(element));
+    // The element's texts, its tooltip and whether it is enabled count just as those of ControlData do.
+    control->Update(element);
+    Factory::ApplyLocation(*control, element);
+    control->SetGroupType(Factory::ReadGroupType(element));
     return control;
 }
 
@@ -90,7 +103,11 @@ std::unique_ptr<IFdtControl> CreateStaticControl(const XmlNode& element, const C
 std::unique_ptr<IFdtControl> CreateLEDControl(const XmlNode& element, const ControlSite& site)
 {
     auto control = std::make_unique<CFdtLEDControl>(Factory::ReadControlId(element), site);
-    Factory::CreateDisplay(*control, element);
+    Factory::ApplyControlSize(*control, element);
+    control->Create();
+    Factory::ApplyLabelAndTag(*control, element);
+    Factory::ApplyLocation(*control, element);
+    control->SetGroupType(Factory::ReadGroupType(element));
     // The element's own bit enumerators are the first rows.
     control->Update(element);
     return control;

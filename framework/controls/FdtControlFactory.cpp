@@ -53,7 +53,8 @@ std::unique_ptr<IFdtControl> CreateTextControl(const XmlNode& element, const Con
     control->SetDisabledByLayout(!enabled);
     Factory::ApplyLabelAndTag(*control, element);
     control->SetUnit(Factory::ReadUnit(element));
-    Factory::ApplyLocationAndGroup(*control, element);
+    Factory::ApplyLocation(*control, element);
+    control->SetGroupType(Factory::ReadGroupType(element));
     control->ReadValidator(element);
     return control;
 }
@@ -62,7 +63,15 @@ std::unique_ptr<IFdtControl> CreateComboBoxControl(const XmlNode& element, const
 {
     auto control = std::make_unique<CFdtComboBoxControl>(Factory::ReadControlId(element), site);
     Factory::ApplyControlWidth(*control, element);
-    Factory::CreateComboBox(*control, element);
+    Factory::ApplyLabelLines(*control, element);
+    control->Create();
+
+    Factory::ApplyEnabled(*control, control->Hwnd(), element);
+    Factory::ApplyLabelAndTag(*control, element);
+    control->SetUnit(Factory::ReadUnit(element));
+    control->SetChoices(Factory::ReadChoices(element));
+    Factory::ApplyLocation(*control, element);
+    control->SetGroupType(Factory::ReadGroupType(element));
     return control;
 }
 
@@ -70,7 +79,12 @@ std::unique_ptr<IFdtControl> CreateButtonControl(const XmlNode& element, const C
 {
     auto control = std::make_unique<CFdtButtonControl>(Factory::ReadControlId(element), site);
     control->Create();
-    Factory::ApplyButton(*control, element);
+    control->SetActionId(Factory::ReadActionId(element));
+    control->SetTag(Factory::ReadTag(element));
+    // The element's texts, its tooltip and whether it is enabled count just as those of ControlData do.
+    control->Update(element);
+    Factory::ApplyLocation(*control, element);
+    control->SetGroupType(Factory::ReadGroupType(element));
     return control;
 }
 
@@ -87,7 +101,8 @@ std::unique_ptr<IFdtControl> CreateImageControl(const XmlNode& element, const Co
     if (!control->HasBitmap())
         return nullptr;
 
-    Factory::ApplyLocationAndGroup(*control, element);
+    Factory::ApplyLocation(*control, element);
+    control->SetGroupType(Factory::ReadGroupType(element));
     Factory::ApplyLabelAndTag(*control, element);
     return control;
 }
@@ -103,7 +118,8 @@ std::unique_ptr<IFdtControl> CreateBitEnumeratedControl(const XmlNode& element, 
     control->EnableChecks(enabled);
     control->SetDisabledByLayout(!enabled);
     Factory::ApplyLabelAndTag(*control, element);
-    Factory::ApplyLocationAndGroup(*control, element);
+    Factory::ApplyLocation(*control, element);
+    control->SetGroupType(Factory::ReadGroupType(element));
     control->ReadValidator(element);
     return control;
 }
@@ -111,7 +127,11 @@ std::unique_ptr<IFdtControl> CreateBitEnumeratedControl(const XmlNode& element, 
 std::unique_ptr<IFdtControl> CreateCaptionControl(const XmlNode& element, const ControlSite& site)
 {
     auto control = std::make_unique<CFdtCaptionControl>(Factory::ReadControlId(element), site);
-    Factory::CreateDisplay(*control, element);
+    Factory::ApplyControlSize(*control, element);
+    control->Create();
+    Factory::ApplyLabelAndTag(*control, element);
+    Factory::ApplyLocation(*control, element);
+    control->SetGroupType(Factory::ReadGroupType(element));
     return control;
 }
 
@@ -119,7 +139,11 @@ std::unique_ptr<IFdtControl> CreateStaticTextControl(const XmlNode& element, con
 {
     auto control = std::make_unique<CFdtStaticTextControl>(Factory::ReadControlId(element), site);
     Factory::ApplyLabelLines(*control, element);
-    Factory::CreateDisplay(*control, element);
+    Factory::ApplyControlSize(*control, element);
+    control->Create();
+    Factory::ApplyLabelAndTag(*control, element);
+    Factory::ApplyLocation(*control, element);
+    control->SetGroupType(Factory::ReadGroupType(element));
     return control;
 }
 
@@ -315,40 +339,6 @@ void CFdtControlFactory::ApplyLocation(CFdtControlBase& control, const XmlNode& 
 {
     if (const POINT location = ReadLocation(element); location.x != 0 || location.y != 0)
         control.MoveTo(location.x, location.y);
-}
-
-void CFdtControlFactory::ApplyLocationAndGroup(CFdtControlBase& control, const XmlNode& element)
-{
-    ApplyLocation(control, element);
-    control.SetGroupType(ReadGroupType(element));
-}
-
-void CFdtControlFactory::ApplyButton(CActionButtonControl& control, const XmlNode& element)
-{
-    control.SetActionId(ReadActionId(element));
-    control.SetTag(ReadTag(element));
-    // The element's texts, its tooltip and whether it is enabled count just as those of ControlData do.
-    control.Update(element);
-    ApplyLocationAndGroup(control, element);
-}
-
-void CFdtControlFactory::CreateDisplay(CFdtControlBase& control, const XmlNode& element)
-{
-    ApplyControlSize(control, element);
-    control.Create();
-    ApplyLabelAndTag(control, element);
-    ApplyLocationAndGroup(control, element);
-}
-
-void CFdtControlFactory::CreateComboBox(CFdtComboBoxControl& control, const XmlNode& element)
-{
-    ApplyLabelLines(control, element);
-    control.Create();
-    ApplyEnabled(control, control.Hwnd(), element);
-    ApplyLabelAndTag(control, element);
-    control.SetUnit(ReadUnit(element));
-    control.SetChoices(ReadChoices(element));
-    ApplyLocationAndGroup(control, element);
 }
 
 } // namespace zelvan

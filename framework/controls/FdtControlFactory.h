@@ -9,8 +9,6 @@
 namespace zelvan
 {
 
-class CActionButtonControl;
-class CFdtComboBoxControl;
 class CFdtControlBase;
 
 // A row in a factory's table: the name of a layout element, and how a control is made from such an element.
@@ -63,7 +61,8 @@ public:
     static bool ReadHorizontal(const XmlNode& element);
     static std::uint32_t ReadItemsEachLine(const XmlNode& element);
 
-    // Steps that many controls share, the custom ones included. A size below the smallest keeps the control's own.
+    // Single steps that many kinds of control take, the custom ones included; each kind lists its own steps in the
+    // order that they come. A size below the smallest keeps the control's own.
     static void ApplyControlWidth(CFdtControlBase& control, const XmlNode& element, int smallest = 1);
     static void ApplyControlSize(CFdtControlBase& control, const XmlNode& element, int smallest = 1);
     static void ApplyLabelLines(CFdtControlBase& control, const XmlNode& element);
@@ -71,13 +70,6 @@ public:
     static void ApplyEnabled(CFdtControlBase& control, HWND field, const XmlNode& element);
     static void ApplyLabelAndTag(CFdtControlBase& control, const XmlNode& element);
     static void ApplyLocation(CFdtControlBase& control, const XmlNode& element);
-    static void ApplyLocationAndGroup(CFdtControlBase& control, const XmlNode& element);
-    // All that both kinds of button take from their element, once they are created.
-    static void ApplyButton(CActionButtonControl& control, const XmlNode& element);
-    // All that both kinds of combo box take from their element, but for their size.
-    static void CreateComboBox(CFdtComboBoxControl& control, const XmlNode& element);
-    // Creates a control that only displays, with the size, label, tag, location and group that the element gives.
-    static void CreateDisplay(CFdtControlBase& control, const XmlNode& element);
 
 private:
     ControlId m_nextControlId = 20000;

@@ -77,12 +77,8 @@ void CMethodProxy::Leave()
     SetUserLevel(m_savedUserLevel);
     LockAreas(false);
     m_controller->DestroyViewById(MethodPageViewId);
-
-    if (rebuild == NOTIFY_LAYOUT_CHANGED)
-        m_owner->UpdateUI(*rebuild, {});
     m_controller->ShowView(viewId);
-    // This one applies to the current view, which was the page until now.
-    if (rebuild == NOTIFY_VIEW_CHANGED)
+    if (rebuild)
         m_owner->UpdateUI(*rebuild, {});
     FocusView(viewId);
 }
@@ -121,10 +117,7 @@ bool CMethodProxy::OnNotify(long id, std::wstring_view text)
         return false;
     case NOTIFY_PARAMETER_CHANGED: return running;
     case NOTIFY_VIEW_CHANGED:
-    case NOTIFY_LAYOUT_CHANGED:
-        if (running && m_deferredRebuild != NOTIFY_LAYOUT_CHANGED)
-            m_deferredRebuild = ENotification{id};
-        return running;
+    case NOTIFY_LAYOUT_CHANGED: return DeferRebuild(ENotification{id});
     case NOTIFY_METHOD_PAGE:
         if (running)
             ShowMethodPage(text);
@@ -143,6 +136,15 @@ bool CMethodProxy::OnNotify(long id, std::wstring_view text)
         return true;
     default: return false;
     }
+}
+
+bool CMethodProxy::DeferRebuild(ENotification rebuild)
+{
+    if (!IsMethodRunning())
+        return false;
+    if (m_deferredRebuild != NOTIFY_LAYOUT_CHANGED)
+        m_deferredRebuild = rebuild;
+    return true;
 }
 
 void CMethodProxy::OnDtmInfo(std::wstring_view xml)
@@ -209,11 +211,13 @@ void CMethodProxy::LoadPage()
 
 bool CMethodProxy::OnUIEvent(CUIEventBase& event)
 {
-    const bool onPage = m_controller->GetCurrentViewId() == MethodPageViewId;
+    if (!ComesFromPage(event))
+        return false;
+
     switch (event.GetType())
     {
-    case eViewActivated: return onPage && static_cast<CViewActivatedEvent&>(event).GetViewId() == MethodPageViewId;
-    case eAction: return onPage && OnAction(static_cast<CActionEvent&>(event));
+    case eViewActivated: return true;
+    case eAction: return OnAction(static_cast<CActionEvent&>(event));
     case eComboBoxSet: {
         auto& edit = static_cast<CComboBoxSetEvent&>(event);
         return !edit.GetChoice().IsEmpty() && OnEdit(edit, edit.GetChoice().GetTag());
@@ -234,13 +238,18 @@ bool CMethodProxy::OnUIEvent(CUIEventBase& event)
     }
 }
 
-// The view that the edit comes from decides, not the current one: a field commits when it loses the focus, which may be
-// after the views have changed. An edit of a page is consumed even when it fails, or its tag would pass for a
-// parameter.
+bool CMethodProxy::ComesFromPage(const CUIEventBase& event) const
+{
+    if (const auto* edit = dynamic_cast<const CControlEvent*>(&event))
+        return edit->GetViewId() == MethodPageViewId;
+    if (event.GetType() == eViewActivated)
+        return static_cast<const CViewActivatedEvent&>(event).GetViewId() == MethodPageViewId;
+    return m_controller->GetCurrentViewId() == MethodPageViewId;
+}
+
+// An edit of the page is consumed even when it fails, or its tag would pass for a parameter.
 bool CMethodProxy::OnEdit(CControlEvent& event, const std::optional<std::wstring>& value)
 {
-    if (event.GetViewId() != MethodPageViewId)
-        return false;
     if (value && !IgnoreFailure([&] { SetPageValue(event.GetTag(), *value); }))
         IgnoreFailure(
             [&] { event.SetError(m_controller->GetTextResource()->GetTextById(ETextId::UnknownValidationError)); });

@@ -19,9 +19,18 @@ inline constexpr ViewId MethodPageViewId = 999999;
 
 // Runs a DTM method, a dialogue in which the DTM sends pages and gets them back filled in. A page is one document that
 // serves as the layout, the control data and the answer. For as long as the method runs, the rest of the user interface
-// is locked and its rebuilds are held back.
+// is locked.
 //
 // The edit model that owns the proxy offers it every notification and every event first.
+//
+// The page takes the events that come from its view, and no others. An edit or an activation names the view that it
+// comes from, and that view decides even after the views have changed: a field commits its text when it loses the
+// focus, and a page's text must never reach the device as a parameter, nor an owner's view's text be lost to a page. An
+// action names no view; it comes from the page while the page is shown.
+//
+// The rebuilds that the owner is asked for while a method runs wait for its end, and then happen once, a new layout in
+// place of a new view. The owner gets the one that waited when its own view is shown again, as if the DTM asked for it
+// then.
 class CMethodProxy
 {
 public:
@@ -38,6 +47,8 @@ public:
     // These two answer true for what the owner must not handle. The second never throws.
     bool OnNotify(long id, std::wstring_view text);
     bool OnUIEvent(CUIEventBase& event);
+    // For NOTIFY_VIEW_CHANGED and NOTIFY_LAYOUT_CHANGED: answers true when the rebuild waits for the end of a method.
+    bool DeferRebuild(ENotification rebuild);
 
     // False when no method runs. A page that cannot be built throws, and leaves nothing to edit.
     bool ShowMethodPage(std::wstring_view page);
@@ -62,6 +73,7 @@ private:
     void SetPageEditable(bool editable);
     void OnDtmInfo(std::wstring_view xml);
     void LoadPage();
+    bool ComesFromPage(const CUIEventBase& event) const;
     bool OnEdit(CControlEvent& event, const std::optional<std::wstring>& value);
     bool OnAction(const CActionEvent& event);
 

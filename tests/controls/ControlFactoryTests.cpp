@@ -61,13 +61,19 @@ TEST_F(ControlFactory, ControlsWithoutAUsableIdGetConsecutiveOnes)
 
 TEST_F(ControlFactory, AppliesTextsLocationAndGroup)
 {
-    for (const std::wstring element : {L"FdtTextControl", L"FdtComboBoxControl", L"FdtCustomComboBoxControl"})
+    const std::pair<std::wstring, bool> kindsAndWhetherTheyHaveAUnit[] = {
+        {L"FdtTextControl", true},        {L"FdtComboBoxControl", true},       {L"FdtCustomComboBoxControl", true},
+        {L"FdtButtonControl", false},     {L"FdtLabelButtonControl", false},   {L"FdtCaptionControl", false},
+        {L"FdtStaticTextControl", false}, {L"FdtBitEnumeratedControl", false}, {L"FdtLEDControl", false},
+    };
+    for (const auto& [element, hasUnit] : kindsAndWhetherTheyHaveAUnit)
     {
+        SCOPED_TRACE(testing::PrintToString(element));
         const CFdtControlBase& control =
             Make(element, L"tag='7' label='Torque' unit='Nm' groupType='2'", L"<Location x='0' y='50'/>");
         EXPECT_EQ(control.GetTag(), L"7");
         EXPECT_TRUE(FindText(ui.ViewWindow(), L"Torque"));
-        EXPECT_TRUE(FindText(ui.ViewWindow(), L"Nm"));
+        EXPECT_EQ(FindText(ui.ViewWindow(), L"Nm") != nullptr, hasUnit);
         EXPECT_EQ(control.GetPosition(), (POINT{0, 50}));
         EXPECT_EQ(static_cast<int>(control.GetGroupType()), 2);
     }

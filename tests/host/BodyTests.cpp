@@ -123,6 +123,19 @@ TEST(Body, ReleaseWaitsForTheModelAndHappensOnce)
     EXPECT_THAT(ui.model.notifications, IsEmpty());
 }
 
+TEST(Body, AReleaseFromInsideTheRegistrationUndoesItOnceTheDtmHasAnswered)
+{
+    HostedUI ui{{.init = false}};
+    ui.dtm->grantsEdit = false;
+    ui.dtm->Once("RegisterUI", [&] { EXPECT_EQ(ui.PrepareToRelease(), Yes); });
+    EXPECT_EQ(ui.Init(), Yes);
+    EXPECT_THAT(ui.dtm->Log(),
+                ElementsAre(L"RegisterUI(Hosted.UICtrl, invoke-1, true)", L"UnregisterUI(invoke-1, false)"));
+    EXPECT_EQ(ui.model.starts + ui.model.detachments, 0);
+    EXPECT_EQ(ui.PrepareToRelease(), Yes);
+    EXPECT_EQ(ui.dtm->Count("UnregisterUI"), 1u);
+}
+
 TEST(Body, FailingDetachIsReportedButTheDtmIsLetGo)
 {
     HostedUI ui;

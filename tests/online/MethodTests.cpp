@@ -147,6 +147,29 @@ TEST_F(OnlineMethod, RebuildsWaitForTheEndAndThenHappenOnce)
     EXPECT_THAT(rebuildsAfter({}), IsEmpty());
 }
 
+// The user comes back to the view that the method left, as the DTM has it by then, with the focus in it.
+TEST_F(OnlineMethod, TheViewThatTheMethodLeftComesBackRebuilt)
+{
+    Start();
+    for (const long rebuild : {NOTIFY_LAYOUT_CHANGED, NOTIFY_VIEW_CHANGED})
+    {
+        SCOPED_TRACE(rebuild);
+        const std::wstring tag = L"new" + std::to_wstring(rebuild);
+        const std::wstring controls = FieldXml(tag) + ButtonXml(L"Calibrate");
+        StartMethod();
+        SetControls(controls);
+        dtm.viewLayouts[1] = LayoutXml(L"", ViewXml(1, controls));
+        Notify(rebuild);
+        Notify(NOTIFY_METHOD_END);
+
+        EXPECT_TRUE(ShowsField(tag));
+        EXPECT_FALSE(ShowsField(L"p"));
+        EXPECT_EQ(TreeView_GetCount(Tree()), 2u);
+        const HWND view = GetParent(Find(WC_EDITW));
+        EXPECT_TRUE(GetFocus() == view || IsChild(view, GetFocus()));
+    }
+}
+
 TEST_F(OnlineMethod, ALevelReportedMeanwhileHoldsAfterTheEndButNotOnThePages)
 {
     Start();

@@ -5,14 +5,37 @@
 #include "framework/core/util/Conversions.h"
 #include "framework/core/util/GlobalUtilities.h"
 
+#include <algorithm>
+
 namespace zelvan
 {
 namespace
 {
 
-constexpr int IconOnly = 24;
-constexpr int PaneWidths[CStatusArea::MessagePane] = {120,      IconOnly, 140,      IconOnly,
-                                                      IconOnly, IconOnly, IconOnly, IconOnly};
+// Where a pane shows its text: beside its icon where it is wide enough, else as its tooltip.
+enum class TextPlace
+{
+    Beside,
+    Tooltip,
+};
+
+struct PaneLayout
+{
+    int width;
+    TextPlace text;
+};
+
+// In the order of EPane. The message pane, the last one, takes the rest of the bar.
+constexpr PaneLayout Panes[CStatusArea::MessagePane] = {
+    {120, TextPlace::Beside}, // online state
+    {24, TextPlace::Tooltip}, // communicating
+    {140, TextPlace::Beside}, // data source
+    {24, TextPlace::Tooltip}, // data-set state
+    {24, TextPlace::Tooltip}, // modified in device
+    {24, TextPlace::Tooltip}, // direct mode
+    {24, TextPlace::Tooltip}, // device status
+    {24, TextPlace::Tooltip}, // spare
+};
 
 // The icon outlasts the communication for a moment, so that a run of short requests does not make it flicker.
 constexpr UINT_PTR CommunicatingTimer = 65001;
@@ -22,7 +45,9 @@ constexpr UINT CommunicatingLingersMs = 100;
 
 bool CStatusArea::Create(HWND parent)
 {
-    return CreateBar(parent, PaneWidths);
+    int widths[std::size(Panes)];
+    std::ranges::transform(Panes, widths, &PaneLayout::width);
+    return CreateBar(parent, widths);
 }
 
 int CStatusArea::GetHeight() const
@@ -174,7 +199,7 @@ void CStatusArea::ShowInPane(EPane pane, std::optional<int> sharedIconId, std::o
 {
     const std::wstring text = m_texts && textId ? m_texts->GetTextById(*textId) : L"";
     SetPaneIcon(pane, sharedIconId ? CSharedIcons::GetIcon(*sharedIconId) : nullptr);
-    if (PaneWidths[pane] == IconOnly)
+    if (Panes[pane].text == TextPlace::Tooltip)
         SetPaneTooltip(pane, text);
     else
         SetPaneText(pane, text);

@@ -50,7 +50,7 @@ protected:
     MessageResult OnMessage(const Message& message) override;
 
 private:
-    // The text stands beside the icon where the pane has room for it, and is its tooltip elsewhere.
+    // Clears the pane, and shows the icon and the text in it, each if given.
     void ShowInPane(EPane pane, std::optional<int> sharedIconId = {}, std::optional<ETextId> textId = {});
 
     const ITextResource* m_texts = nullptr;

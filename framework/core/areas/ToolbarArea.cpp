@@ -4,6 +4,8 @@
 #include "framework/core/events/ActionEvent.h"
 #include "framework/core/text/ITextResource.h"
 
+#include <algorithm>
+
 namespace zelvan
 {
 namespace
@@ -68,7 +70,7 @@ bool CToolbarArea::Create(HWND parent)
         return false;
 
     Send(Hwnd(), TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON));
-    m_faces.clear();
+    m_buttons.clear();
     m_images = CreateImageList();
     Send(Hwnd(), TB_SETIMAGELIST, 0, m_images.get());
     m_height = HIWORD(Send(Hwnd(), TB_GETBUTTONSIZE)) + DividerAndMargins;
@@ -115,14 +117,16 @@ void CToolbarArea::AddIconButton(int commandId, HICON icon, EToolbarButtonStyle 
     if (image < 0)
         return;
 
-    m_faces.push_back({UniqueIcon{CopyIcon(icon)}, Shortened(text)});
     const bool checks = style == EToolbarButtonStyle::Checked || style == EToolbarButtonStyle::Unchecked;
     const TBBUTTON button{.iBitmap = image,
                           .idCommand = commandId,
                           .fsState = InitialState(style),
                           .fsStyle = static_cast<BYTE>(checks ? BTNS_CHECK : BTNS_BUTTON),
                           .iString = NoText};
-    Send(Hwnd(), TB_ADDBUTTONSW, 1, &button);
+    if (Send(Hwnd(), TB_ADDBUTTONSW, 1, &button))
+        m_buttons.push_back({commandId, UniqueIcon{CopyIcon(icon)}, Shortened(text)});
+    else
+        ShowImages();
 }
 
 void CToolbarArea::AddResourceButton(int commandId, WORD bitmapId, EToolbarButtonStyle style, std::wstring_view text)
@@ -146,26 +150,38 @@ void CToolbarArea::RemoveButton(int commandId)
 {
     const int index = IndexOf(commandId);
     const auto button = ButtonAt(index);
-    if (button && Send(Hwnd(), TB_DELETEBUTTON, index) && !IsSeparator(*button))
-        RemoveFace(button->iBitmap);
+    if (!button || !Send(Hwnd(), TB_DELETEBUTTON, index) || IsSeparator(*button))
+        return;
+
+    // The toolbar, too, finds the first button of an id.
+    if (const auto removed = std::ranges::find(m_buttons, commandId, &Button::commandId); removed != m_buttons.end())
+        m_buttons.erase(removed);
+    ShowImages();
 }
 
-// The images behind it move up by one, and their buttons follow.
-void CToolbarArea::RemoveFace(int image)
+const CToolbarArea::Button* CToolbarArea::FindButton(int commandId) const
 {
-    // The list is filled anew: removing or replacing a single image makes Wine lose track of which are translucent.
-    m_faces.erase(m_faces.begin() + image);
-    ImageList_RemoveAll(m_images.get());
-    for (const Face& face : m_faces)
-        ImageList_AddIcon(m_images.get(), face.icon.get());
+    const auto button = std::ranges::find(m_buttons, commandId, &Button::commandId);
+    return button != m_buttons.end() ? &*button : nullptr;
+}
 
-    for (int index = 0; const auto button = ButtonAt(index); ++index)
+void CToolbarArea::ShowImages()
+{
+    // Removing or replacing a single image makes Wine lose track of which are translucent.
+    ImageList_RemoveAll(m_images.get());
+    for (const Button& button : m_buttons)
+        ImageList_AddIcon(m_images.get(), button.icon.get());
+
+    for (int index = 0, image = 0; const auto button = ButtonAt(index); ++index)
     {
-        if (IsSeparator(*button) || button->iBitmap < image)
+        if (IsSeparator(*button))
             continue;
-        const TBBUTTONINFOW moved{
-            .cbSize = sizeof moved, .dwMask = TBIF_BYINDEX | TBIF_IMAGE, .iImage = button->iBitmap - 1};
-        Send(Hwnd(), TB_SETBUTTONINFOW, index, &moved);
+        if (button->iBitmap != image)
+        {
+            const TBBUTTONINFOW info{.cbSize = sizeof info, .dwMask = TBIF_BYINDEX | TBIF_IMAGE, .iImage = image};
+            Send(Hwnd(), TB_SETBUTTONINFOW, index, &info);
+        }
+        ++image;
     }
 }
 
@@ -177,11 +193,12 @@ void CToolbarArea::EnableButton(int commandId, bool enable)
 bool CToolbarArea::GetTooltip(int commandId, NMTTDISPINFOW& info)
 {
     const auto button = ButtonAt(IndexOf(commandId));
-    if (!button || IsSeparator(*button))
+    const Button* shown = FindButton(commandId);
+    if (!button || IsSeparator(*button) || !shown)
         return false;
 
     if (button->fsState & TBSTATE_ENABLED)
-        m_shownTooltip = m_faces.at(button->iBitmap).tooltip;
+        m_shownTooltip = shown->tooltip;
     else
         m_shownTooltip = m_texts ? m_texts->GetTextById(ETextId::ButtonDisabled) : L"";
     info.hinst = nullptr;

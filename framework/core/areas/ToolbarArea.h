@@ -43,15 +43,18 @@ protected:
 
 private:
     // What a button shows. The text is not in the toolbar's string pool, which would never let go of it.
-    struct Face
+    struct Button
     {
+        int commandId;
         UniqueIcon icon;
         std::wstring tooltip;
     };
 
     void OnClick(int commandId);
 
-    void RemoveFace(int image);
+    const Button* FindButton(int commandId) const;
+    // Fills the image list from m_buttons anew, and gives each button the image of its place there.
+    void ShowImages();
     // Negative when there is no such button.
     int IndexOf(int commandId) const;
     std::optional<TBBUTTON> ButtonAt(int index) const;
@@ -61,8 +64,8 @@ private:
     IUIController* m_controller = nullptr;
     const ITextResource* m_texts = nullptr;
     UniqueImageList m_images;
-    // One for each button, under the index of its image.
-    std::vector<Face> m_faces;
+    // One for each button but the separators, in the order of the toolbar.
+    std::vector<Button> m_buttons;
     // What the last answer of GetTooltip points to.
     std::wstring m_shownTooltip;
 };

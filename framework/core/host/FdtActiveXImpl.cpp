@@ -25,7 +25,7 @@ HRESULT CFdtActiveXImpl::Init(BSTR invokeId, BSTR functionCall, IUnknown* dtm, V
         if (!result)
             return E_POINTER;
         *result = VARIANT_FALSE;
-        if (!m_childrenCreated)
+        if (m_window == WindowState::Closed)
             return E_FAIL;
         if (!dtm || !IsFunctionCall(BstrView(functionCall)))
             return S_OK;
@@ -49,16 +49,16 @@ HRESULT CFdtActiveXImpl::PrepareToRelease(VARIANT_BOOL* result) noexcept
         if (!result)
             return E_POINTER;
         *result = VARIANT_FALSE;
-        if (m_editModel && m_editModelInitialised && !m_editModel->CanClose())
+        if (m_attachedModel && !m_attachedModel->CanClose())
             return S_OK;
 
         // Both are taken first, so that a frame that asks again from inside the calls below finds nothing left to do.
         bool detached = true;
         if (const ComPtr<IUnknown> dtm = std::move(m_dtm))
         {
-            IUIEditModel* model = std::exchange(m_editModel, nullptr);
+            m_editModel = nullptr;
             // A DTM that fails here must not keep the control alive for ever.
-            if (model && std::exchange(m_editModelInitialised, false))
+            if (IUIEditModel* model = std::exchange(m_attachedModel, nullptr))
                 detached = IgnoreFailure([&] { model->DetachDtm(); });
             m_controller.SetEditModel(nullptr);
             if (!m_registering)
@@ -74,7 +74,7 @@ HRESULT CFdtActiveXImpl::OnUpdateUI(long id, const VARIANT& data) noexcept
     return ComBoundary([&] {
         // A notification also waits when older ones do, so that it does not overtake them.
         const bool mustWait = m_controller.IsDispatchingEvent() || !m_deferredUpdates.empty();
-        if (m_deferUpdates && m_childrenCreated && mustWait)
+        if (m_deferUpdates && m_window != WindowState::Closed && mustWait)
         {
             m_deferredUpdates.push({id, Variant{data}});
             ScheduleDeferredUpdate();
@@ -103,8 +103,8 @@ MessageResult CFdtActiveXImpl::ProcessWindowMessage(const Message& message)
 
 void CFdtActiveXImpl::InitUserInterface()
 {
-    if (!m_holdsToolTipHook)
-        m_holdsToolTipHook = CToolTipManager::InstallToolTipHook();
+    if (m_window == WindowState::Open && CToolTipManager::InstallToolTipHook())
+        m_window = WindowState::Built;
     ReadDtmInformation();
     if (IsInService() && m_editModel)
         StartEditModel();
@@ -139,36 +139,51 @@ void CFdtActiveXImpl::ReadDtmInformation()
 // The frame may release the control, or destroy its window, from inside any call to the DTM.
 bool CFdtActiveXImpl::IsInService() const
 {
-    return m_dtm && m_childrenCreated;
+    return m_dtm && m_window != WindowState::Closed;
 }
 
 // Answers whether the DTM was asked.
 bool CFdtActiveXImpl::RegisterWithDtm()
 {
-    const auto control = GetControlUnknown().TryQuery<IDtmActiveXControl>();
-    const auto registerWith = [&](const auto& registry) {
-        if (!control)
-            return false;
-        const CAutoFlag registering{&m_registering};
-        m_registered = registry.RegisterUI(m_uiName, m_invokeId, control.Get());
-        m_controller.SetEditPermission(m_registered);
-        // A release from inside that call came too early to undo it.
-        if (!m_dtm)
-            registry.UnregisterUI(m_invokeId, m_registered);
-        return true;
-    };
-
     if (const DtmUIRegistry registry{m_dtm})
     {
         m_texts.SetTextSource(DtmUIContext{registry.Object()});
-        return registerWith(registry);
+        return Register(registry);
     }
     if (const DtmUIContext2 context{m_dtm})
     {
         m_texts.SetTextSource2(context);
-        return registerWith(context);
+        return Register(context);
     }
     return false;
+}
+
+template <class Registry>
+bool CFdtActiveXImpl::Register(const Registry& registry)
+{
+    const auto control = GetControlUnknown().TryQuery<IDtmActiveXControl>();
+    if (!control)
+        return false;
+
+    m_registered = AskToRegister(registry, control.Get());
+    m_controller.SetEditPermission(m_registered);
+    UndoRegistrationIfReleased(registry);
+    return true;
+}
+
+template <class Registry>
+bool CFdtActiveXImpl::AskToRegister(const Registry& registry, IDtmActiveXControl* control)
+{
+    const CAutoFlag registering{&m_registering};
+    return registry.RegisterUI(m_uiName, m_invokeId, control);
+}
+
+// A release from inside the registration came too early to undo it.
+template <class Registry>
+void CFdtActiveXImpl::UndoRegistrationIfReleased(const Registry& registry) const
+{
+    if (!m_dtm)
+        registry.UnregisterUI(m_invokeId, m_registered);
 }
 
 void CFdtActiveXImpl::UnregisterFromDtm(const ComPtr<IUnknown>& dtm) const
@@ -183,7 +198,7 @@ void CFdtActiveXImpl::StartEditModel()
 {
     IUIEditModel& model = *m_editModel;
     model.Init(m_controller, m_texts, m_dtm.Get(), m_invokeId, m_uiName);
-    m_editModelInitialised = true;
+    m_attachedModel = &model;
     model.SetFunctionCall(m_functionCall);
     m_controller.SetEditModel(&model);
     model.Start();
@@ -199,7 +214,7 @@ void CFdtActiveXImpl::ScheduleDeferredUpdate() const
 void CFdtActiveXImpl::OnInitDialog()
 {
     CSharedIcons::AcquireSharedIcons();
-    m_holdsSharedIcons = true;
+    m_window = WindowState::Open;
 
     m_controller.SetTabNavigationHook(&m_tabNavigation);
     m_controller.SetSplitter(&m_splitter);
@@ -234,13 +249,12 @@ void CFdtActiveXImpl::CreateChildWindows()
     m_splitter.SetPane(CFdtSplitterWindow::NavigationPane, m_navigationArea.Hwnd());
     // The splitter remembers a hidden tree from an earlier window.
     m_splitter.SetSinglePane(std::nullopt);
-    m_childrenCreated = true;
     PostMessageW(control, WM_SIZE, 0, 0);
 }
 
 void CFdtActiveXImpl::OnSize()
 {
-    if (!m_childrenCreated)
+    if (m_window == WindowState::Closed)
         return;
 
     // In a low window the areas get their heights in this order, and the splitter what is left.
@@ -284,16 +298,16 @@ void CFdtActiveXImpl::UpdateSplitterPosition()
 
 void CFdtActiveXImpl::OnDestroy()
 {
-    m_childrenCreated = false;
+    const WindowState closing = std::exchange(m_window, WindowState::Closed);
     m_deferredUpdates = {};
     for (const ETabArea area : {eTabAreaAction, eTabAreaNavigation, eTabAreaIdentification})
         m_tabNavigation.UnregisterTabArea(area);
     m_controller.Shutdown();
 
     // The other controls of the process share these two.
-    if (std::exchange(m_holdsSharedIcons, false))
+    if (closing != WindowState::Closed)
         CSharedIcons::ReleaseSharedIcons();
-    if (std::exchange(m_holdsToolTipHook, false))
+    if (closing == WindowState::Built)
         CToolTipManager::UninstallToolTipHook();
 }
 

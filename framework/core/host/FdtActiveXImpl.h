@@ -58,8 +58,24 @@ private:
         Variant data;
     };
 
+    // The life of the control's window, which the frame may destroy and have made anew.
+    enum class WindowState
+    {
+        Closed,
+        // The children exist, and the control holds its share of the shared icons.
+        Open,
+        // An Init has built the user interface in it, and the control holds its share of the tooltip relay too.
+        Built,
+    };
+
     bool IsInService() const;
     bool RegisterWithDtm();
+    template <class Registry>
+    bool Register(const Registry& registry);
+    template <class Registry>
+    bool AskToRegister(const Registry& registry, IDtmActiveXControl* control);
+    template <class Registry>
+    void UndoRegistrationIfReleased(const Registry& registry) const;
     void UnregisterFromDtm(const ComPtr<IUnknown>& dtm) const;
     void StartEditModel();
     void ScheduleDeferredUpdate() const;
@@ -77,10 +93,14 @@ private:
     std::wstring m_invokeId;
     std::wstring m_functionCall;
     std::wstring m_uiName;
+    // Inside the DTM's RegisterUI. A release from in there leaves the unregistration to the registration.
     bool m_registering = false;
+    // The DTM's answer to the registration.
     bool m_registered = false;
+    // Lent, and let go of by the release.
     IUIEditModel* m_editModel = nullptr;
-    bool m_editModelInitialised = false;
+    // The lent model once it has been initialised with the DTM. It is detached before the DTM goes.
+    IUIEditModel* m_attachedModel = nullptr;
 
     CTextProvider m_texts;
     CTabNavigationHook m_tabNavigation;
@@ -92,9 +112,7 @@ private:
     CToolbarArea m_toolbarArea;
     CUIController m_controller;
 
-    bool m_childrenCreated = false;
-    bool m_holdsSharedIcons = false;
-    bool m_holdsToolTipHook = false;
+    WindowState m_window = WindowState::Closed;
     bool m_splitterAwaitsWidth = false;
     bool m_deferUpdates = false;
     std::queue<DeferredUpdateEntry> m_deferredUpdates;
