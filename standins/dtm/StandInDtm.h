@@ -70,7 +70,7 @@ public:
         std::function<bool(Text uiName)> cancelParameterRequests;
         std::function<bool(long code, Text text)> sendCommand;
         std::function<void(long kind, Text title, Text text)> showMessage;
-        std::function<long(Text title, Text text, long buttons)> askUser;
+        std::function<long(long kind, Text title, Text text, long buttons)> askUser;
         std::function<bool(Text context, Text request)> startMethod;
         std::function<bool(Text page)> sendMethodPage;
         std::function<bool(Text path)> startUpload;
