@@ -55,6 +55,11 @@ public:
         m_layoutText = layout.Xml();
         m_layout = layout;
         m_device = EmbeddedDocument(L"OnlineDevice");
+        const DeviceIdentity identity = Identity();
+        const std::map<std::wstring, std::wstring> identityValues{
+            {L"tag", identity.tag}, {L"serialNumber", identity.serialNumber}, {L"firmware", identity.firmware}};
+        for (const XmlNode& data : m_device.SelectAll(L"/Device/Values/ControlData[@identity]"))
+            data.SetAttribute(L"value", identityValues.at(data.Attribute(L"identity", L"")));
         m_methods = EmbeddedDocument(L"OnlineMethods");
         for (const XmlNode& live : m_device.SelectAll(L"/Device/Live"))
         {

@@ -4,6 +4,7 @@
 #include "standins/actuator/Dpv0Device.h"
 #include "standins/actuator/ExtractDevice.h"
 #include "standins/actuator/OnlineDevice.h"
+#include "standins/actuator/SimulatedDevice.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/FramedControl.h"
 
@@ -193,6 +194,25 @@ TEST(SimulatedDatalogger, CancelledUploadWritesNothingAndFreesTheButtons)
     EXPECT_TRUE(IsWindowEnabled(ui.Item(IDC_EXTRACT_UPLOAD)));
     EXPECT_FALSE(IsWindowEnabled(ui.Item(IDC_EXTRACT_CANCEL)));
     EXPECT_EQ(GetFileAttributesW(path.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// The identity that the actuator keeps in one place is what its pages show.
+TEST(SimulatedActuatorIdentity, IsTheSameOnTheOnlinePageAndInTheDpv0Configuration)
+{
+    const standins::DeviceIdentity identity = standins::Identity();
+    const auto shows = [](const SimulatedActuator& ui, const std::wstring& text) {
+        return std::ranges::count(ui.TextsOnScreen(), text) > 0;
+    };
+
+    SimulatedActuator online{Online};
+    ASSERT_TRUE(online.Start(Online.functionId));
+    ASSERT_TRUE(PumpUntil([&] { return shows(online, identity.serialNumber); }));
+    for (const std::wstring* field : {&identity.name, &identity.tag, &identity.firmware})
+        EXPECT_TRUE(shows(online, *field)) << testing::PrintToString(*field);
+
+    SimulatedActuator dpv0{Dpv0};
+    ASSERT_TRUE(dpv0.Start(Dpv0.functionId));
+    EXPECT_TRUE(shows(dpv0, identity.name));
 }
 
 HWND ListShowing(const SimulatedActuator& ui, std::wstring_view entry)
