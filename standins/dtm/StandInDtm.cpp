@@ -137,7 +137,7 @@ StandInDtm::StandInDtm() : m_optional{std::make_unique<OptionalInterfaces>(*this
         .resetDatalogger = yes,
         .isUploadRunning = [this] { return uploadRunning; },
         .cancelUpload = yes,
-        .getFileText = [this](Text) { return fileText; },
+        .getFileText = [this](Text) { return FileText{fileText}; },
         .getConfiguration = [this] { return configuration; },
         .setConfiguration =
             [this](Text xml) {
@@ -406,8 +406,9 @@ STDMETHODIMP StandInDtm::ResetDatalogger(VARIANT_BOOL* result)
 STDMETHODIMP StandInDtm::GetFileText(BSTR path, BSTR* text, VARIANT_BOOL* result)
 {
     return Serve(Call("GetFileText", path), [&] {
-        Out(text, answers.getFileText(In(path)));
-        Out(result, true);
+        const FileText answer = answers.getFileText(In(path));
+        Out(text, answer.text);
+        Out(result, answer.read);
     });
 }
 
