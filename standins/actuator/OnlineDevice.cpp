@@ -129,11 +129,16 @@ public:
     // control read the view again, and again.
     bool Read(long id)
     {
-        if (const auto live = m_live.find(id); live != m_live.end())
+        const XmlNode data = ParameterData(id);
+        if (const auto live = m_live.find(id); live != m_live.end() && data)
         {
+            // On from what the device holds, so that a value that was set moves on from there.
+            const std::wstring held = data.Attribute(L"value", L"");
+            wchar_t* end = nullptr;
+            if (const double value = std::wcstod(held.c_str(), &end); end != held.c_str())
+                live->second.value = value;
             live->second.Advance();
-            if (const XmlNode data = ParameterData(id))
-                data.SetAttribute(L"value", Number(live->second.value, live->second.decimals));
+            data.SetAttribute(L"value", Number(live->second.value, live->second.decimals));
         }
         Notify(NOTIFY_PARAMETER_CHANGED, std::to_wstring(id));
         return true;

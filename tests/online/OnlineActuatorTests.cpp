@@ -173,6 +173,26 @@ TEST_F(OnlineActuator, ShowsEveryPageAndTheCalibrationInPlainEnglish)
     EXPECT_THAT(FieldTexts(), Contains(L"1.5"));
 }
 
+TEST_F(OnlineActuator, ResetCountersSetsEveryCounterToZeroAndTheStartsCountOnFromThere)
+{
+    StartOnline();
+    OpenPage(7);
+    ClickAndWaitFor(L"Reset counters...", L"Reset the counters");
+    Click(Shown(L"Reset"));
+    ASSERT_TRUE(PumpUntil([this] { return Shown(L"Calibration") && IsWindowEnabled(Tree()); }));
+
+    OpenPage(6);
+    const auto starts = [this] { return std::stol(FieldTexts().at(1)); };
+    const Texts counters = FieldTexts();
+    ASSERT_EQ(counters.size(), 3U); // operating hours, motor starts, torque trips
+    EXPECT_EQ(counters[0], L"0");
+    EXPECT_LT(starts(), 3);
+    EXPECT_EQ(counters[2], L"0");
+    const long before = starts();
+    EXPECT_TRUE(PumpUntil([&] { return starts() > before; }));
+    EXPECT_LT(starts(), 10);
+}
+
 TEST_F(OnlineActuator, RefusesATorqueLimitAboveTheGearboxRating)
 {
     StartOnline();
