@@ -166,8 +166,8 @@ public:
         if (!method || m_method)
             return false;
         m_method = method;
-        m_page = 0;
         m_entered.clear();
+        m_page = NextPage(0);
         ShowPage();
         return true;
     }
@@ -184,7 +184,7 @@ public:
         const std::wstring button = clicked ? clicked.Value() : L"";
         if (button == L"cancel")
             return EndMethod();
-        if (++m_page < m_method.SelectAll(L"./Page").size())
+        if (m_page = NextPage(m_page + 1); m_page < m_method.SelectAll(L"./Page").size())
         {
             ShowPage();
             return true;
@@ -221,6 +221,20 @@ private:
     XmlNode ParameterData(long id) const
     {
         return m_device.FindByAttribute(L"/Device/Values/ControlData", L"parameterID", std::to_wstring(id));
+    }
+
+    // The first page from that one on that is shown for what the user entered so far; past the last when none is.
+    size_t NextPage(size_t from) const
+    {
+        const std::vector<XmlNode> pages = m_method.SelectAll(L"./Page");
+        for (; from < pages.size(); ++from)
+        {
+            const std::optional<std::wstring> tag = pages[from].Attribute(L"when");
+            const auto entered = tag ? m_entered.find(*tag) : m_entered.end();
+            if (!tag || (entered != m_entered.end() && entered->second == pages[from].Attribute(L"is", L"")))
+                break;
+        }
+        return from;
     }
 
     void ShowPage()
