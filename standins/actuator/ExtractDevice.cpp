@@ -3,6 +3,7 @@
 #include "framework/core/dtm/DtmCodes.h"
 #include "standins/actuator/SimulatedDevice.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cwchar>
 #include <memory>
@@ -17,6 +18,29 @@ constexpr int ProgressSteps = 40;      // so an upload takes four seconds
 constexpr int ProgressEnd = 254;
 constexpr UINT ResetDuration = 1500; // milliseconds
 
+// An EEPROM image is a first line of its own and then one line per row of sixteen bytes: the row's address and its
+// bytes, in hexadecimal. The device keeps its identity at fixed places, each field filled up with zero bytes.
+constexpr std::wstring_view EepromHeading = L"Zelvan EEPROM image";
+constexpr size_t EepromRowSize = 16;
+constexpr size_t EepromSize = 0x80;
+struct EepromField
+{
+    const wchar_t* label;
+    std::wstring DeviceIdentity::*value;
+    size_t address;
+    size_t size;
+};
+constexpr EepromField EepromFields[] = {
+    {L"Device", &DeviceIdentity::name, 0x00, 0x20},
+    {L"Tag", &DeviceIdentity::tag, 0x20, 0x20},
+    {L"Serial number", &DeviceIdentity::serialNumber, 0x40, 0x10},
+    {L"Firmware", &DeviceIdentity::firmware, 0x50, 0x10},
+};
+// Far larger than any image, so that a large file is refused without reading it all.
+constexpr size_t LargestImageFile = 0x10000;
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
 std::wstring Formatted(const wchar_t* format, auto... arguments)
 {
     wchar_t line[256];
@@ -24,16 +48,65 @@ std::wstring Formatted(const wchar_t* format, auto... arguments)
     return line;
 }
 
-std::wstring DataloggerListing(std::wstring_view path)
+std::wstring FileName(const std::wstring& path)
 {
-    const XmlNode datalogger = EmbeddedDocument(L"DataloggerRecords").Select(L"/Datalogger");
+    return path.substr(path.find_last_of(L"\\/") + 1);
+}
+
+bool HasEnding(std::wstring_view path, std::wstring_view ending)
+{
+    return path.size() >= ending.size() &&
+           _wcsicmp(std::wstring{path.substr(path.size() - ending.size())}.c_str(), std::wstring{ending}.c_str()) == 0;
+}
+
+bool WriteFile(const std::wstring& path, std::wstring_view text)
+{
+    const File file{_wfopen(path.c_str(), L"wb"), std::fclose};
+    if (!file)
+        return false;
+    const int length = static_cast<int>(text.size());
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string bytes(size, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), length, bytes.data(), size, nullptr, nullptr);
+    return std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() && std::fflush(file.get()) == 0;
+}
+
+// At most that many bytes, so that whoever needs fewer can tell a longer file; nothing when the file cannot be read.
+std::optional<std::string> ReadFile(const std::wstring& path, size_t most)
+{
+    const File file{_wfopen(path.c_str(), L"rb"), std::fclose};
+    if (!file)
+        return std::nullopt;
+    std::string bytes(most, '\0');
+    bytes.resize(std::fread(bytes.data(), 1, most, file.get()));
+    return bytes;
+}
+
+// A datalogger file is the document of the device's records, under the identity of the device it came from.
+std::wstring DataloggerDocument(const XmlNode& records)
+{
+    const DeviceIdentity identity = Identity();
+    const XmlNode document = XmlNode::Parse(L"<Datalogger/>");
+    const XmlNode datalogger = document.Select(L"/Datalogger");
+    datalogger.SetAttribute(L"device", identity.name);
+    datalogger.SetAttribute(L"tag", identity.tag);
+    datalogger.SetAttribute(L"serialNumber", identity.serialNumber);
+    datalogger.SetAttribute(L"firmware", identity.firmware);
+    for (const XmlNode& entry : records.SelectAll(L"/Datalogger/Entry"))
+        datalogger.AppendChild(entry.Clone());
+    return document.Xml();
+}
+
+std::wstring DataloggerListing(const std::wstring& path, const XmlNode& datalogger)
+{
     const std::vector<XmlNode> entries = datalogger.SelectAll(L"Entry");
     const auto read = [](const XmlNode& node, const wchar_t* name) { return node.Attribute(name, L""); };
 
-    std::wstring listing = L"Zelvan ZA 250 rotary actuator: datalogger\r\n";
-    listing += L"File: " + std::wstring{path} + L"\r\n";
-    listing += L"Serial number: " + read(datalogger, L"serialNumber") + L"    Firmware: " +
-               read(datalogger, L"firmware") + L"    Entries: " + std::to_wstring(entries.size()) + L"\r\n\r\n";
+    std::wstring listing = read(datalogger, L"device") + L": datalogger\r\n";
+    listing += L"File: " + path + L"\r\n";
+    listing += L"Tag: " + read(datalogger, L"tag") + L"    Serial number: " + read(datalogger, L"serialNumber") +
+               L"    Firmware: " + read(datalogger, L"firmware") + L"    Entries: " + std::to_wstring(entries.size()) +
+               L"\r\n\r\n";
     listing += Formatted(L"%4ls  %-10ls  %-8ls  %-28ls %9ls %7ls %6ls\r\n", L"No.", L"Date", L"Time", L"Event",
                          L"Position", L"Torque", L"Temp.");
     for (size_t index = 0; index < entries.size(); ++index)
@@ -47,49 +120,119 @@ std::wstring DataloggerListing(std::wstring_view path)
     return listing;
 }
 
-// An EEPROM image as rows of sixteen bytes. Its content is made up, but the same each time.
-std::wstring EepromListing(std::wstring_view path)
+// " 5A 41 ...": the bytes of a row in hexadecimal.
+std::wstring HexadecimalBytes(std::string_view row)
 {
-    std::wstring listing = L"Zelvan ZA 250 rotary actuator: EEPROM\r\nFile: " + std::wstring{path} + L"\r\n\r\n";
-    unsigned state = 0x2291;
-    for (unsigned address = 0; address < 0x100; address += 16)
+    std::wstring text;
+    for (const char byte : row)
+        text += Formatted(L" %02X", static_cast<unsigned char>(byte));
+    return text;
+}
+
+std::wstring EepromImage()
+{
+    const DeviceIdentity identity = Identity();
+    std::string bytes(EepromSize, '\xFF');
+    for (const EepromField& field : EepromFields)
     {
-        listing += Formatted(L"%04X ", address);
-        for (int column = 0; column < 16; ++column)
+        const std::wstring& value = identity.*field.value;
+        for (size_t index = 0; index < field.size; ++index)
         {
-            state = state * 1103515245 + 12345;
-            listing += Formatted(L" %02X", (state >> 16) & 0xFF);
+            const wchar_t character = index < value.size() ? value[index] : L'\0';
+            bytes[field.address + index] = character < 0x80 ? static_cast<char>(character) : '?';
         }
-        listing += L"\r\n";
+    }
+    std::wstring image = std::wstring{EepromHeading} + L"\r\n";
+    for (size_t address = 0; address < bytes.size(); address += EepromRowSize)
+        image += Formatted(L"%04zX", address) + HexadecimalBytes(bytes.substr(address, EepromRowSize)) + L"\r\n";
+    return image;
+}
+
+// The number that the hexadecimal digits spell, or nothing when they are not all digits.
+std::optional<unsigned> Hexadecimal(std::string_view digits)
+{
+    unsigned value = 0;
+    const char* const end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, value, 16);
+    return error == std::errc{} && stop == end ? std::optional{value} : std::nullopt;
+}
+
+// The bytes of an image, or nothing when the text is not exactly one as EepromImage writes it.
+std::optional<std::string> EepromBytes(std::string_view text)
+{
+    constexpr size_t RowLength = 4 + 3 * EepromRowSize; // "0010 5A 41 ..."
+    const std::string heading{EepromHeading.begin(), EepromHeading.end()};
+    if (!text.starts_with(heading + "\r\n"))
+        return std::nullopt;
+    text.remove_prefix(heading.size() + 2);
+
+    std::string bytes;
+    while (!text.empty())
+    {
+        const std::string_view row = text.substr(0, RowLength);
+        if (text.size() < RowLength + 2 || text.substr(RowLength, 2) != "\r\n" ||
+            Hexadecimal(row.substr(0, 4)) != bytes.size())
+            return std::nullopt;
+        for (size_t column = 4; column < RowLength; column += 3)
+        {
+            const std::optional<unsigned> byte = Hexadecimal(row.substr(column + 1, 2));
+            if (row[column] != ' ' || !byte)
+                return std::nullopt;
+            bytes += static_cast<char>(*byte);
+        }
+        text.remove_prefix(RowLength + 2);
+    }
+    return bytes.size() == EepromSize ? std::optional{bytes} : std::nullopt;
+}
+
+std::wstring EepromListing(const std::wstring& path, const std::string& bytes)
+{
+    const auto text = [&](size_t address, size_t size) {
+        std::wstring field;
+        for (size_t index = address; index < address + size && bytes[index] != '\0'; ++index)
+            field += static_cast<wchar_t>(static_cast<unsigned char>(bytes[index]));
+        return field;
+    };
+    std::wstring listing =
+        text(EepromFields[0].address, EepromFields[0].size) + L": EEPROM image\r\nFile: " + path + L"\r\n\r\n";
+    for (const EepromField& field : EepromFields)
+        listing += Formatted(L"%-15ls %ls\r\n", (std::wstring{field.label} + L":").c_str(),
+                             text(field.address, field.size).c_str());
+    listing += L"\r\n";
+    for (size_t address = 0; address < bytes.size(); address += EepromRowSize)
+    {
+        const std::string row = bytes.substr(address, EepromRowSize);
+        std::wstring printable;
+        for (const char byte : row)
+            printable += byte >= 0x20 && byte < 0x7F ? static_cast<wchar_t>(byte) : L'.';
+        listing += Formatted(L"%04zX ", address) + HexadecimalBytes(row) + L"  " + printable + L"\r\n";
     }
     return listing;
 }
 
-bool IsEepromFile(std::wstring_view path)
+// Reads what this actuator wrote, whatever the file is called; refuses anything else.
+StandInDtm::FileText ReadDeviceFile(const std::wstring& path)
 {
-    return path.size() >= 4 && _wcsicmp(std::wstring{path.substr(path.size() - 4)}.c_str(), L".ucf") == 0;
-}
-
-// Writes what a real upload would: the device's records, here as their listing.
-bool WriteDataloggerFile(const std::wstring& path)
-{
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{_wfopen(path.c_str(), L"wb"), std::fclose};
-    if (!file)
-        return false;
-    const std::wstring listing = DataloggerListing(path);
-    const int size =
-        WideCharToMultiByte(CP_UTF8, 0, listing.data(), static_cast<int>(listing.size()), nullptr, 0, nullptr, nullptr);
-    std::string bytes(size, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, listing.data(), static_cast<int>(listing.size()), bytes.data(), size, nullptr,
-                        nullptr);
-    return std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() && std::fflush(file.get()) == 0;
+    const std::optional<std::string> start = ReadFile(path, LargestImageFile);
+    if (!start)
+        return {L"The file " + FileName(path) + L" cannot be opened.", false};
+    if (const std::optional<std::string> image = EepromBytes(*start))
+        return EepromListing(path, *image);
+    if (const XmlNode document = XmlNode::Load(path))
+    {
+        if (const XmlNode datalogger = document.Select(L"/Datalogger"))
+            return DataloggerListing(path, datalogger);
+    }
+    return {FileName(path) +
+                L" is neither a datalogger file nor an EEPROM image of this actuator, so it cannot be shown.",
+            false};
 }
 
 // Uploads and resets run on timers of the user-interface thread, and end with a notification.
 class Datalogger
 {
 public:
-    explicit Datalogger(StandInDtm& dtm) : m_dtm{dtm} {}
+    explicit Datalogger(StandInDtm& dtm) : m_dtm{dtm}, m_records{EmbeddedDocument(L"DataloggerRecords")} {}
 
     bool StartUpload(const std::wstring& path)
     {
@@ -109,12 +252,15 @@ public:
         return m_cancelling;
     }
 
+    // The records are gone once the reset has ended.
     bool Reset()
     {
         if (IsBusy())
             return false;
         m_reset = std::make_unique<Ticker>(ResetDuration, [this] {
             m_reset.reset();
+            for (const XmlNode& entry : m_records.SelectAll(L"/Datalogger/Entry"))
+                m_records.Select(L"/Datalogger").RemoveChild(entry);
             m_dtm.Notify(NOTIFY_RESET_SUCCEEDED);
         });
         return true;
@@ -133,7 +279,9 @@ private:
         m_dtm.Notify(NOTIFY_UPLOAD_PROGRESS, std::to_wstring(m_step * ProgressEnd / ProgressSteps));
         if (m_step == ProgressSteps)
         {
-            if (WriteDataloggerFile(m_path))
+            // A file named as an EEPROM image gets the device's image, so that there is one to open.
+            const std::wstring content = HasEnding(m_path, L".ucf") ? EepromImage() : DataloggerDocument(m_records);
+            if (WriteFile(m_path, content))
                 EndUpload(NOTIFY_UPLOAD_SUCCEEDED, m_path);
             else
                 EndUpload(NOTIFY_UPLOAD_FAILED, {});
@@ -147,6 +295,7 @@ private:
     }
 
     StandInDtm& m_dtm;
+    XmlNode m_records;
     std::unique_ptr<Ticker> m_upload, m_reset;
     std::wstring m_path;
     int m_step = 0;
@@ -165,9 +314,7 @@ void SimulateExtract(StandInDtm& dtm)
     dtm.answers.cancelUpload = [datalogger] { return datalogger->CancelUpload(); };
     dtm.answers.isUploadRunning = [datalogger] { return datalogger->IsUploading(); };
     dtm.answers.resetDatalogger = [datalogger] { return datalogger->Reset(); };
-    dtm.answers.getFileText = [](const std::wstring& path) {
-        return IsEepromFile(path) ? EepromListing(path) : DataloggerListing(path);
-    };
+    dtm.answers.getFileText = [](const std::wstring& path) { return ReadDeviceFile(path); };
 }
 
 void SimulateFileView(StandInDtm& dtm)

@@ -1,5 +1,5 @@
 // The actuator's datalogger, as ZelvanLogExtract sees it: an upload into a file, its cancellation, a reset, and the
-// listing of a datalogger or EEPROM file.
+// text of a datalogger file or an EEPROM image that it wrote. Other files it refuses.
 #pragma once
 
 #include "standins/dtm/StandInDtm.h"

@@ -57,6 +57,11 @@ public:
         m_layout = layout;
         m_device = EmbeddedDocument(L"OnlineDevice");
         AddRanges(layout.SelectAll(L"//GenericView/*[Validator]"), m_device);
+        const DeviceIdentity identity = Identity();
+        const std::map<std::wstring, std::wstring> identityValues{
+            {L"tag", identity.tag}, {L"serialNumber", identity.serialNumber}, {L"firmware", identity.firmware}};
+        for (const XmlNode& data : m_device.SelectAll(L"/Device/Values/ControlData[@identity]"))
+            data.SetAttribute(L"value", identityValues.at(data.Attribute(L"identity", L"")));
         m_methods = EmbeddedDocument(L"OnlineMethods");
         for (const XmlNode& live : m_device.SelectAll(L"/Device/Live"))
         {
@@ -128,11 +133,16 @@ public:
     // control read the view again, and again.
     bool Read(long id)
     {
-        if (const auto live = m_live.find(id); live != m_live.end())
+        const XmlNode data = ParameterData(id);
+        if (const auto live = m_live.find(id); live != m_live.end() && data)
         {
+            // On from what the device holds, so that a value that was set moves on from there.
+            const std::wstring held = data.Attribute(L"value", L"");
+            wchar_t* end = nullptr;
+            if (const double value = std::wcstod(held.c_str(), &end); end != held.c_str())
+                live->second.value = value;
             live->second.Advance();
-            if (const XmlNode data = ParameterData(id))
-                data.SetAttribute(L"value", Number(live->second.value, live->second.decimals));
+            data.SetAttribute(L"value", Number(live->second.value, live->second.decimals));
         }
         Notify(NOTIFY_PARAMETER_CHANGED, std::to_wstring(id));
         return true;
@@ -160,8 +170,8 @@ public:
         if (!method || m_method)
             return false;
         m_method = method;
-        m_page = 0;
         m_entered.clear();
+        m_page = NextPage(0);
         ShowPage();
         return true;
     }
@@ -178,7 +188,7 @@ public:
         const std::wstring button = clicked ? clicked.Value() : L"";
         if (button == L"cancel")
             return EndMethod();
-        if (++m_page < m_method.SelectAll(L"./Page").size())
+        if (m_page = NextPage(m_page + 1); m_page < m_method.SelectAll(L"./Page").size())
         {
             ShowPage();
             return true;
@@ -215,6 +225,20 @@ private:
     XmlNode ParameterData(long id) const
     {
         return m_device.FindByAttribute(L"/Device/Values/ControlData", L"parameterID", std::to_wstring(id));
+    }
+
+    // The first page from that one on that is shown for what the user entered so far; past the last when none is.
+    size_t NextPage(size_t from) const
+    {
+        const std::vector<XmlNode> pages = m_method.SelectAll(L"./Page");
+        for (; from < pages.size(); ++from)
+        {
+            const std::optional<std::wstring> tag = pages[from].Attribute(L"when");
+            const auto entered = tag ? m_entered.find(*tag) : m_entered.end();
+            if (!tag || (entered != m_entered.end() && entered->second == pages[from].Attribute(L"is", L"")))
+                break;
+        }
+        return from;
     }
 
     void ShowPage()

@@ -53,9 +53,21 @@ std::wstring PicturePath(std::wstring_view drawing)
     return CGlobalUtilities::GetModuleDirectory(nullptr) + std::wstring{drawing} + L".bmp";
 }
 
+DeviceIdentity Identity()
+{
+    const XmlNode device = EmbeddedDocument(L"Identification").Select(L"/Identification/Device");
+    return {.name = device.Attribute(L"name", L""),
+            .tag = device.Attribute(L"tag", L""),
+            .serialNumber = device.Attribute(L"serialNumber", L""),
+            .firmware = device.Attribute(L"firmware", L"")};
+}
+
 void SimulateActuator(StandInDtm& dtm)
 {
     AddTexts(dtm, L"CommonTexts");
+    const std::wstring name = Identity().name;
+    dtm.texts[L"DEVICE_NAME"] = name;
+    dtm.properties[L"DeviceName"] = Variant{name};
     const XmlNode identification = EmbeddedDocument(L"Identification");
     dtm.info = identification.Select(L"/Identification/DTMInfo").Xml();
     for (const XmlNode& property : identification.SelectAll(L"/Identification/Property"))

@@ -20,6 +20,16 @@ void AddTexts(StandInDtm& dtm, std::wstring_view documentName);
 // The file of a picture that the build puts beside the program, by the name of its drawing.
 std::wstring PicturePath(std::wstring_view drawing);
 
+// Who the device is. Its pages, its files and its identification all show these, so that it is one device.
+struct DeviceIdentity
+{
+    std::wstring name;
+    std::wstring tag;
+    std::wstring serialNumber;
+    std::wstring firmware;
+};
+DeviceIdentity Identity();
+
 // What every simulated device answers: the framework's texts, the identification properties and the DTM information.
 void SimulateActuator(StandInDtm& dtm);
 

@@ -129,7 +129,7 @@ StandInDtm::StandInDtm() : m_optional{std::make_unique<OptionalInterfaces>(*this
         .cancelParameterRequests = yes,
         .sendCommand = [](long, Text) { return false; },
         .showMessage = nothing,
-        .askUser = [this](Text, Text, long) { return userAnswer; },
+        .askUser = [this](long, Text, Text, long) { return userAnswer; },
         .startMethod = yes,
         .sendMethodPage = yes,
         .startUpload = yes,
@@ -137,7 +137,7 @@ StandInDtm::StandInDtm() : m_optional{std::make_unique<OptionalInterfaces>(*this
         .resetDatalogger = yes,
         .isUploadRunning = [this] { return uploadRunning; },
         .cancelUpload = yes,
-        .getFileText = [this](Text) { return fileText; },
+        .getFileText = [this](Text) { return FileText{fileText}; },
         .getConfiguration = [this] { return configuration; },
         .setConfiguration =
             [this](Text xml) {
@@ -374,7 +374,7 @@ STDMETHODIMP StandInDtm::ShowMessage(LONG kind, BSTR title, BSTR text)
 STDMETHODIMP StandInDtm::AskUser(LONG kind, BSTR title, BSTR text, LONG buttons, LONG defaultAnswer, LONG* answer)
 {
     return Serve(Call("AskUser", kind, title, text, buttons, defaultAnswer),
-                 [&] { *answer = answers.askUser(In(title), In(text), buttons); });
+                 [&] { *answer = answers.askUser(kind, In(title), In(text), buttons); });
 }
 
 STDMETHODIMP StandInDtm::StartMethod(BSTR context, BSTR request, VARIANT_BOOL* result)
@@ -406,8 +406,9 @@ STDMETHODIMP StandInDtm::ResetDatalogger(VARIANT_BOOL* result)
 STDMETHODIMP StandInDtm::GetFileText(BSTR path, BSTR* text, VARIANT_BOOL* result)
 {
     return Serve(Call("GetFileText", path), [&] {
-        Out(text, answers.getFileText(In(path)));
-        Out(result, true);
+        const FileText answer = answers.getFileText(In(path));
+        Out(text, answer.text);
+        Out(result, answer.read);
     });
 }
 

@@ -32,6 +32,14 @@ public:
         std::wstring xml;
     };
 
+    // What GetFileText answers: the text to show, and whether the file was one that the DTM could read.
+    struct FileText
+    {
+        FileText(std::wstring text = {}, bool read = true) : text{std::move(text)}, read{read} {}
+        std::wstring text;
+        bool read;
+    };
+
     // What the default answers are made of.
     bool grantsEdit = true;
     std::wstring info = L"<DTMInfo name='Actuator' state='Online' dataSetState='default' userLevel='planningEngineer' "
@@ -70,12 +78,12 @@ public:
         std::function<bool(Text uiName)> cancelParameterRequests;
         std::function<bool(long code, Text text)> sendCommand;
         std::function<void(long kind, Text title, Text text)> showMessage;
-        std::function<long(Text title, Text text, long buttons)> askUser;
+        std::function<long(long kind, Text title, Text text, long buttons)> askUser;
         std::function<bool(Text context, Text request)> startMethod;
         std::function<bool(Text page)> sendMethodPage;
         std::function<bool(Text path)> startUpload;
         std::function<bool()> stopMethod, resetDatalogger, isUploadRunning, cancelUpload;
-        std::function<std::wstring(Text path)> getFileText;
+        std::function<FileText(Text path)> getFileText;
         std::function<std::wstring()> getConfiguration;
         std::function<bool(Text configuration)> setConfiguration;
         std::function<std::wstring(Text configuration)> getUserParameters;

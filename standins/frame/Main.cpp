@@ -70,19 +70,48 @@ int RunMessageLoop()
     }
 }
 
+UINT IconOf(long kind)
+{
+    switch (static_cast<EMessageKind>(kind))
+    {
+    case EMessageKind::Exclamation: return MB_ICONEXCLAMATION;
+    case EMessageKind::Information: return MB_ICONINFORMATION;
+    case EMessageKind::Question: return MB_ICONQUESTION;
+    }
+    return 0;
+}
+
+// The DTM's messages and questions become message boxes over the window that holds the control, and the user's
+// choice is the answer. The tests leave the stand-in DTM to answer from their script instead.
+void ShowMessageBoxes(StandInDtm& dtm, const Frame& frame)
+{
+    const auto owner = [&frame] { return GetAncestor(frame.ControlWindow(), GA_ROOT); };
+    dtm.answers.showMessage = [owner](long kind, const std::wstring& title, const std::wstring& text) {
+        MessageBoxW(owner(), text.c_str(), title.c_str(), MB_OK | IconOf(kind));
+    };
+    dtm.answers.askUser = [owner](long kind, const std::wstring& title, const std::wstring& text, long buttons) {
+        return static_cast<long>(
+            MessageBoxW(owner(), text.c_str(), title.c_str(), (buttons & MB_TYPEMASK) | IconOf(kind)));
+    };
+}
+
 int Run(const Mode& mode)
 {
     const auto dtm = MakeComObject<StandInDtm>();
     mode.simulate(*dtm.Get());
 
     Frame frame;
+    ShowMessageBoxes(*dtm.Get(), frame);
     frame.onClosed = [] { PostQuitMessage(0); };
     dtm->answers.closeUI = [&](const std::wstring&) { frame.Close(); };
     frame.Open(mode.progId, mode.clientSize);
     if (!frame.Init(L"invoke-1", FunctionCall(mode.functionId), dtm->Unknown()))
         std::fprintf(stderr, "The control did not take Init.\n");
     const int result = RunMessageLoop();
+    // The frame goes first; whatever the control still asks, nobody sees.
     dtm->answers.closeUI = [](const std::wstring&) {};
+    dtm->answers.showMessage = [](long, const std::wstring&, const std::wstring&) {};
+    dtm->answers.askUser = [](long, const std::wstring&, const std::wstring&, long) { return long{IDNO}; };
     return result;
 }
 

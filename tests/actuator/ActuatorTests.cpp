@@ -1,9 +1,11 @@
 // The simulated actuator behind the real controls, as a person running them sees it.
 #include "extract/Resources.h"
 #include "framework/core/util/XmlNode.h"
+#include "platform/com/Bstr.h"
 #include "standins/actuator/Dpv0Device.h"
 #include "standins/actuator/ExtractDevice.h"
 #include "standins/actuator/OnlineDevice.h"
+#include "standins/actuator/SimulatedDevice.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/FramedControl.h"
 #include "tests/support/Tooltips.h"
@@ -16,6 +18,7 @@ namespace
 {
 
 using standins::StandInDtm;
+using testing::HasSubstr;
 
 struct Device
 {
@@ -217,6 +220,150 @@ TEST(SimulatedDatalogger, CancelledUploadWritesNothingAndFreesTheButtons)
     EXPECT_TRUE(IsWindowEnabled(ui.Item(IDC_EXTRACT_UPLOAD)));
     EXPECT_FALSE(IsWindowEnabled(ui.Item(IDC_EXTRACT_CANCEL)));
     EXPECT_EQ(GetFileAttributesW(path.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+void WriteFile(const std::wstring& path, std::string_view content)
+{
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{_wfopen(path.c_str(), L"wb"), std::fclose};
+    ASSERT_TRUE(file);
+    ASSERT_EQ(std::fwrite(content.data(), 1, content.size(), file.get()), content.size());
+}
+
+// The actuator's datalogger as its DTM gives it to the control: an upload into a file, and the text of a file.
+class ActuatorFiles : public testing::Test
+{
+protected:
+    ActuatorFiles() { standins::SimulateExtract(*dtm.Get()); }
+    ~ActuatorFiles() override
+    {
+        for (const std::wstring& path : m_files)
+            DeleteFileW(path.c_str());
+    }
+
+    // A path in the temporary folder, removed after the test.
+    std::wstring File(std::wstring_view name) { return m_files.emplace_back(TemporaryFile(name)); }
+
+    // Uploads into the file once the datalogger is free, and waits until the upload has ended.
+    void Upload(const std::wstring& path)
+    {
+        ASSERT_TRUE(PumpUntil([&] {
+            VARIANT_BOOL started = VARIANT_FALSE;
+            return SUCCEEDED(dtm->StartUpload(Bstr{path}.Get(), &started)) && started == VARIANT_TRUE;
+        }));
+        ASSERT_TRUE(PumpUntil([&] {
+            VARIANT_BOOL running = VARIANT_TRUE;
+            return SUCCEEDED(dtm->IsUploadRunning(&running)) && running == VARIANT_FALSE;
+        }));
+    }
+
+    struct Shown
+    {
+        bool read = false;
+        std::wstring text;
+    };
+    Shown FileText(const std::wstring& path)
+    {
+        Bstr text;
+        VARIANT_BOOL read = VARIANT_FALSE;
+        EXPECT_HRESULT_SUCCEEDED(dtm->GetFileText(Bstr{path}.Get(), text.Put(), &read));
+        return {read == VARIANT_TRUE, text.Text()};
+    }
+
+    const ComPtr<StandInDtm> dtm = MakeComObject<StandInDtm>();
+
+private:
+    std::vector<std::wstring> m_files;
+};
+
+TEST_F(ActuatorFiles, ShowsTheDataloggerAndTheEepromImageThatItsUploadWrote)
+{
+    const standins::DeviceIdentity identity = standins::Identity();
+    const struct
+    {
+        const wchar_t* name;
+        const wchar_t* content; // what only the decoded file shows
+    } files[] = {
+        {L"simulated-datalogger.dfg", L"Partial stroke test passed"},
+        // "ZA 250" at the first address, as the rows of the image show it.
+        {L"simulated-eeprom.ucf", L"0000  5A 41 20 32 35 30"},
+    };
+    for (const auto& file : files)
+    {
+        SCOPED_TRACE(testing::PrintToString(file.name));
+        const std::wstring path = File(file.name);
+        Upload(path);
+        const Shown shown = FileText(path);
+        EXPECT_TRUE(shown.read);
+        EXPECT_THAT(shown.text, HasSubstr(file.content));
+        EXPECT_THAT(shown.text, HasSubstr(path));
+        for (const std::wstring* field : {&identity.name, &identity.tag, &identity.serialNumber, &identity.firmware})
+            EXPECT_THAT(shown.text, HasSubstr(*field));
+    }
+}
+
+TEST_F(ActuatorFiles, RefusesFilesThatItDidNotWrite)
+{
+    const std::wstring image = File(L"simulated-image.ucf");
+    Upload(image);
+    const std::string written = FileContent(image);
+    ASSERT_GT(written.size(), 100U);
+    std::string misspelt = written;
+    misspelt[misspelt.find("5A")] = 'G';
+
+    const struct
+    {
+        const wchar_t* name;
+        std::optional<std::string> content; // none: there is no such file
+    } files[] = {
+        {L"README.md", "# Zelvan DTM user interface\n\nThe user interface of the DTM.\n"},
+        {L"notes.dfg", "Serial number: ZA-2318-00471\r\n"},
+        {L"settings.dfg", "<Configuration station='7'/>"},
+        {L"short.ucf", written.substr(0, written.size() - 40)},
+        {L"misspelt.ucf", misspelt},
+        {L"absent.dfg", std::nullopt},
+    };
+    for (const auto& file : files)
+    {
+        SCOPED_TRACE(testing::PrintToString(file.name));
+        const std::wstring path = File(file.name);
+        if (file.content)
+            WriteFile(path, *file.content);
+        const Shown shown = FileText(path);
+        EXPECT_FALSE(shown.read);
+        EXPECT_THAT(shown.text, HasSubstr(file.name));
+    }
+}
+
+TEST_F(ActuatorFiles, UploadAfterAResetHoldsNoRecords)
+{
+    VARIANT_BOOL started = VARIANT_FALSE;
+    ASSERT_HRESULT_SUCCEEDED(dtm->ResetDatalogger(&started));
+    ASSERT_EQ(started, VARIANT_TRUE);
+    const std::wstring path = File(L"simulated-after-reset.dfg");
+    Upload(path);
+    const Shown shown = FileText(path);
+    EXPECT_TRUE(shown.read);
+    EXPECT_THAT(shown.text, HasSubstr(L"Entries: 0"));
+    EXPECT_THAT(shown.text, testing::Not(HasSubstr(L"Power on")));
+}
+
+// The identity that the actuator keeps in one place is what its pages show.
+TEST(SimulatedActuatorIdentity, IsTheSameOnTheOnlinePageAndInTheDpv0Configuration)
+{
+    const standins::DeviceIdentity identity = standins::Identity();
+    const auto shows = [](const SimulatedActuator& ui, const std::wstring& text) {
+        return std::ranges::count(ui.TextsOnScreen(), text) > 0;
+    };
+
+    SimulatedActuator online{Online};
+    ASSERT_TRUE(online.Start(Online.functionId));
+    ASSERT_TRUE(PumpUntil([&] { return shows(online, identity.serialNumber); }));
+    for (const std::wstring* field : {&identity.name, &identity.tag, &identity.firmware})
+        EXPECT_TRUE(shows(online, *field)) << testing::PrintToString(*field);
+
+    SimulatedActuator dpv0{Dpv0};
+    ASSERT_TRUE(dpv0.Start(Dpv0.functionId));
+    EXPECT_TRUE(shows(dpv0, identity.name));
 }
 
 HWND ListShowing(const SimulatedActuator& ui, std::wstring_view entry)

@@ -173,6 +173,55 @@ TEST_F(OnlineActuator, ShowsEveryPageAndTheCalibrationInPlainEnglish)
     EXPECT_THAT(FieldTexts(), Contains(L"1.5"));
 }
 
+TEST_F(OnlineActuator, CalibratesThePositionsInTheOrderChosenOnTheFirstPage)
+{
+    StartOnline();
+    OpenPage(7);
+    ClickAndWaitFor(L"Calibrate...", L"Calibrate the end positions: step 1 of 3");
+    const HWND first = Find(WC_COMBOBOXW);
+    SetFocus(first);
+    Send(first, WM_KEYDOWN, VK_DOWN);
+    PumpMessages();
+    ASSERT_EQ(GetText(first), L"The open position");
+
+    ClickAndWaitFor(L"Next", L"Drive the valve fully open with the local controls, then enter the offset.");
+    EXPECT_TRUE(Shown(L"Calibrate the end positions: step 2 of 3"));
+    Enter(L"2.5");
+    ClickAndWaitFor(L"Next", L"Drive the valve into its seat with the local controls, then enter the offset.");
+    EXPECT_TRUE(Shown(L"Calibrate the end positions: step 3 of 3"));
+    // The open offset as entered, then the closed one to enter.
+    EXPECT_THAT(FieldTexts(), ElementsAre(L"2.5", L"0.5"));
+    Enter(L"0.8", 1);
+    Click(Shown(L"Finish"));
+    ASSERT_TRUE(PumpUntil([this] { return Shown(L"Calibration") && IsWindowEnabled(Tree()); }));
+
+    SelectPage(3);
+    const Texts offsets = FieldTexts();
+    ASSERT_GE(offsets.size(), 2U);
+    EXPECT_EQ(offsets[0], L"0.8"); // closed
+    EXPECT_EQ(offsets[1], L"2.5"); // open
+}
+
+TEST_F(OnlineActuator, ResetCountersSetsEveryCounterToZeroAndTheStartsCountOnFromThere)
+{
+    StartOnline();
+    OpenPage(7);
+    ClickAndWaitFor(L"Reset counters...", L"Reset the counters");
+    Click(Shown(L"Reset"));
+    ASSERT_TRUE(PumpUntil([this] { return Shown(L"Calibration") && IsWindowEnabled(Tree()); }));
+
+    OpenPage(6);
+    const auto starts = [this] { return std::stol(FieldTexts().at(1)); };
+    const Texts counters = FieldTexts();
+    ASSERT_EQ(counters.size(), 3U); // operating hours, motor starts, torque trips
+    EXPECT_EQ(counters[0], L"0");
+    EXPECT_LT(starts(), 3);
+    EXPECT_EQ(counters[2], L"0");
+    const long before = starts();
+    EXPECT_TRUE(PumpUntil([&] { return starts() > before; }));
+    EXPECT_LT(starts(), 10);
+}
+
 TEST_F(OnlineActuator, RefusesATorqueLimitAboveTheGearboxRating)
 {
     StartOnline();
