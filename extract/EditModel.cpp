@@ -126,7 +126,7 @@ void CEditModel::CreatePages()
 
 void CEditModel::ShowStartPage() const
 {
-    const bool upload = GetFunctionId() == UploadFunctionId;
+    const bool upload = GetUIName() == UploadUIName;
     if (auto* page = FindPage<CDLViewPage>(FileViewId))
         page->SetShowBack(upload);
     GetController()->ShowView(upload ? ExtractViewId : FileViewId);

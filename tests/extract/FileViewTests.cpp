@@ -1,0 +1,43 @@
+// The file view page: which page the control opens on, and how the file view shows a file and follows the DTM.
+#include "tests/extract/ExtractUI.h"
+
+namespace zelvan::test
+{
+namespace
+{
+
+using namespace testing;
+
+std::wstring FunctionCallWith(std::wstring_view attributes)
+{
+    return L"<FDT xmlns='x-schema:DTMFunctionCallSchema.xml' xmlns:func='x-schema:DTMFunctionsSchema.xml'>"
+           L"<FDTFunctionCall " +
+           std::wstring{attributes} + L"/></FDT>";
+}
+
+TEST(FileView, TheControlOpensOnThePageOfTheNameItRegisters)
+{
+    // Only a number other than the upload's opens the file view first; there is no way back from it then.
+    const std::pair<std::wstring, bool> cases[] = {
+        {L"", true},
+        {L"func:functionId=''", true},
+        {L"func:functionId='upload'", true},
+        {L"func:functionId='3000000000'", true},
+        {L"func:functionId='-1'", false},
+    };
+    const FrameDesk desk;
+    for (const auto& [attributes, upload] : cases)
+    {
+        SCOPED_TRACE(PrintToString(attributes));
+        ExtractUI ui;
+        ASSERT_TRUE(ui.Start(FunctionCallWith(attributes)));
+        EXPECT_EQ(ui.dtm->CallsOf("RegisterUI").at(0).arguments.at(0),
+                  upload ? L"ZelvanLogExtract.UICtrl.Upload" : L"ZelvanLogExtract.UICtrl.View");
+        EXPECT_EQ(ui.Shows(IDC_EXTRACT_PATH), upload);
+        ui.ShowFileView();
+        EXPECT_EQ(ui.Shows(IDC_VIEW_BACK), upload);
+    }
+}
+
+} // namespace
+} // namespace zelvan::test
