@@ -7,19 +7,27 @@
 
 namespace zelvan::extract
 {
-
 CDLViewPage::CDLViewPage(DtmUIRequests requests) : CDLPage{IDD_VIEW_PAGE}, m_requests{std::move(requests)} {}
 
 void CDLViewPage::SetFilePath(std::wstring_view path)
 {
     m_filePath = path;
     SetText(Item(IDC_VIEW_PATH), m_filePath);
+    if (IsActive())
+        DisplayFile(m_filePath);
 }
 
 void CDLViewPage::SetShowBack(bool show)
 {
     m_showBack = show;
     SetShown(Item(IDC_VIEW_BACK), m_showBack);
+}
+
+void CDLViewPage::SetTexts() const
+{
+    SetItemText(IDC_VIEW_LABEL, L"DLV_FILE_LABEL");
+    SetItemText(IDC_VIEW_BROWSE, L"DLV_BROWSE_BUTTON");
+    SetItemText(IDC_VIEW_BACK, L"DLV_BACK_BUTTON");
 }
 
 void CDLViewPage::Activate()
@@ -29,12 +37,19 @@ void CDLViewPage::Activate()
         DisplayFile(path);
 }
 
+// Viewing a file needs no device, only the DTM's leave to open a dialog.
+void CDLViewPage::UpdateEnableStates()
+{
+    CDLPage::UpdateEnableStates();
+    EnableWindow(Item(IDC_VIEW_BROWSE), GetController()->IsPrivateDialogEnabled());
+}
+
 void CDLViewPage::OnInitDialog()
 {
     CDLPage::OnInitDialog();
     SetText(Item(IDC_VIEW_PATH), m_filePath);
-    EnableWindow(Item(IDC_VIEW_BROWSE), GetController()->IsPrivateDialogEnabled());
     SetShown(Item(IDC_VIEW_BACK), m_showBack);
+    UpdateEnableStates();
     SetTexts();
 }
 
@@ -45,13 +60,6 @@ void CDLViewPage::OnButtonClicked(int id)
     case IDC_VIEW_BROWSE: return Browse();
     case IDC_VIEW_BACK: return GetController()->ShowView(ExtractViewId);
     }
-}
-
-void CDLViewPage::SetTexts() const
-{
-    SetItemText(IDC_VIEW_LABEL, L"DLV_FILE_LABEL");
-    SetItemText(IDC_VIEW_BROWSE, L"DLV_BROWSE_BUTTON");
-    SetItemText(IDC_VIEW_BACK, L"DLV_BACK_BUTTON");
 }
 
 void CDLViewPage::Browse() const

@@ -12,17 +12,18 @@ class CDLViewPage final : public CDLPage
 public:
     explicit CDLViewPage(DtmUIRequests requests);
 
-    // The file is displayed when the page is activated next.
+    // The file is displayed at once when the page is the current view, and otherwise when it is activated next.
     void SetFilePath(std::wstring_view path);
     void SetShowBack(bool show);
+    void SetTexts() const override;
 
     void Activate() override;
+    void UpdateEnableStates() override;
 
 private:
     void OnInitDialog() override;
     void OnButtonClicked(int id) override;
 
-    void SetTexts() const;
     void Browse() const;
     void DisplayFile(std::wstring_view path) const;
 

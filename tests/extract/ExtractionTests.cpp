@@ -91,9 +91,10 @@ TEST_P(Extraction, ButtonsFollowStateUserLevelAndPrivateDialogs)
     EXPECT_EQ(ui.EnabledButtons(), "");
 
     const std::pair<std::wstring, std::string> steps[] = {
-        {L"state='GoingOnline'", "Browse Reset"},      {L"state='online'", ""},
-        {L"state='CommunicationSet'", "Browse Reset"}, {L"userLevel='observer'", ""},
-        {L"userLevel='operator'", "Browse Reset"},     {L"state='GoingOffline' isPrivateDialogEnabled='0'", "Reset"},
+        {L"state='GoingOnline'", "Browse Reset"},        {L"state='online'", ""},
+        {L"state='CommunicationSet'", "Browse Reset"},   {L"userLevel='observer'", ""},
+        {L"userLevel='operator'", "Browse Reset"},       {L"state='GoingOffline' isPrivateDialogEnabled='0'", "Reset"},
+        {L"isPrivateDialogEnabled='1'", "Browse Reset"}, {L"isPrivateDialogEnabled='0'", "Reset"},
     };
     for (const auto& [attributes, buttons] : steps)
     {
@@ -231,7 +232,10 @@ TEST(ExtractionPage, HearsOfTheEndBehindTheFileViewWhichThenShowsTheFile)
     ASSERT_TRUE(ui.Start(UploadFunction));
     ui.Upload();
     ui.ShowFileView();
+    ui.dtm->fileText = L"first";
     ui.dtm->Notify(NOTIFY_UPLOAD_SUCCEEDED, ExtractUI::Path);
+    EXPECT_EQ(ui.Text(IDC_VIEW_PATH), ExtractUI::Path);
+    EXPECT_EQ(ui.Text(IDC_VIEW_TEXT), L"first");
     EXPECT_EQ(FindText(ui.ControlWindow(), L"DLV_BACK_BUTTON"), ui.Item(IDC_VIEW_BACK));
     Click(ui.Item(IDC_VIEW_BACK));
     EXPECT_EQ(ui.Status(), L"DLE_UPLOAD_STATUS_SUCEESS");
@@ -241,7 +245,8 @@ TEST(ExtractionPage, HearsOfTheEndBehindTheFileViewWhichThenShowsTheFile)
     while (ui.dtm->fileText.size() < 1'000'000)
         ui.dtm->fileText += L"2026-01-01 12:00:00  torque 40 %  position 100 %  temperature 21 C  starts 12345\r\n";
     ui.ShowFileView();
-    EXPECT_THAT(ui.dtm->Log({"GetFileText"}), ElementsAre(L"GetFileText(C:\\logs\\valve.dfg)"));
+    EXPECT_THAT(ui.dtm->Log({"GetFileText"}),
+                ElementsAre(L"GetFileText(C:\\logs\\valve.dfg)", L"GetFileText(C:\\logs\\valve.dfg)"));
     EXPECT_TRUE(ui.Text(IDC_VIEW_TEXT) == ui.dtm->fileText);
 }
 

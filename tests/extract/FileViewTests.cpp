@@ -39,5 +39,43 @@ TEST(FileView, TheControlOpensOnThePageOfTheNameItRegisters)
     }
 }
 
+TEST(FileView, BrowseFollowsThePrivateDialogsAtOnceAndNotTheDevice)
+{
+    ExtractUI ui;
+    ASSERT_TRUE(ui.Start(ViewFunction));
+    const HWND browse = ui.Item(IDC_VIEW_BROWSE);
+    EXPECT_TRUE(IsWindowEnabled(browse));
+
+    const std::pair<std::wstring, bool> steps[] = {
+        {L"isPrivateDialogEnabled='0'", false},
+        {L"state='Offline'", false},
+        {L"isPrivateDialogEnabled='1'", true},
+        {L"userLevel='observer'", true},
+    };
+    for (const auto& [attributes, enabled] : steps)
+    {
+        ui.Inform(attributes);
+        EXPECT_EQ(IsWindowEnabled(browse), enabled) << PrintToString(attributes);
+    }
+}
+
+TEST(FileView, ALanguageChangeRenewsItsTextsWhetherItIsShownOrNot)
+{
+    const FrameDesk desk;
+    for (const long function : {UploadFunction, ViewFunction})
+    {
+        SCOPED_TRACE(function);
+        ExtractUI ui;
+        ASSERT_TRUE(ui.Start(function));
+        ui.dtm->answers.getText = [](const std::wstring& key) { return L"de:" + key; };
+        ui.Inform(L"languageChanged='1'");
+        ui.ShowFileView();
+        for (const auto& [id, key] :
+             {std::pair{IDC_VIEW_LABEL, L"DLV_FILE_LABEL"}, std::pair{IDC_VIEW_BROWSE, L"DLV_BROWSE_BUTTON"},
+              std::pair{IDC_VIEW_BACK, L"DLV_BACK_BUTTON"}})
+            EXPECT_EQ(ui.Text(id), std::wstring{L"de:"} + key);
+    }
+}
+
 } // namespace
 } // namespace zelvan::test

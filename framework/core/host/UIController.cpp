@@ -14,6 +14,7 @@
 #include "framework/core/views/LayoutDescriptionParser.h"
 #include "platform/CallScope.h"
 
+#include <utility>
 #include <vector>
 
 namespace zelvan
@@ -379,9 +380,14 @@ void CUIController::RequestLayout() const
 void CUIController::ApplyDtmInformation(std::wstring_view xml)
 {
     const DtmInformation information{xml};
-    m_privateDialogEnabled = information.PrivateDialogEnabled().value_or(m_privateDialogEnabled);
-    if (const std::wstring userLevel = information.UserLevel(); !userLevel.empty())
+    const bool privateDialogEnabled = information.PrivateDialogEnabled().value_or(m_privateDialogEnabled);
+    const bool privateDialogChanged =
+        std::exchange(m_privateDialogEnabled, privateDialogEnabled) != privateDialogEnabled;
+    // SetUserLevel refreshes the views, and they need it only once.
+    if (const std::wstring userLevel = information.UserLevel(); !userLevel.empty() && userLevel != m_userLevel)
         SetUserLevel(userLevel);
+    else if (privateDialogChanged)
+        RefreshEnableStates();
 }
 
 } // namespace zelvan
