@@ -124,6 +124,8 @@ void CDLExtractPage::StartUpload()
 void CDLExtractPage::StartReset()
 {
     BeginJob(m_resetBusy);
+    // What an earlier upload left on the bar is no part of the reset.
+    ShowProgress(0);
     if (!m_datalogger.ResetDatalogger())
         EndJob(m_resetBusy, ResetFailed);
     else if (m_resetBusy)

@@ -6,7 +6,8 @@
 namespace zelvan::extract
 {
 
-// Shows a datalogger or EEPROM file as the text that the DTM makes of it.
+// Shows a datalogger or EEPROM file as the text that the DTM makes of it. The text box takes all the room that the
+// page has below the path, and Back, when it is shown, goes below the text box.
 class CDLViewPage final : public CDLPage
 {
 public:
@@ -21,15 +22,25 @@ public:
     void UpdateEnableStates() override;
 
 private:
+    // Where the items stand in the template, in pixels. The template's size is the least the page lays out to.
+    struct Template
+    {
+        SIZE page;
+        RECT path, browse, text, back;
+    };
+
+    MessageResult OnMessage(const Message& message) override;
     void OnInitDialog() override;
     void OnButtonClicked(int id) override;
 
     void Browse() const;
     void DisplayFile(std::wstring_view path) const;
+    void Layout() const;
 
     const DtmUIRequests m_requests;
     std::wstring m_filePath;
     bool m_showBack = false;
+    Template m_template{};
 };
 
 } // namespace zelvan::extract

@@ -226,6 +226,23 @@ TEST(ExtractionPage, WaitsForTheNameWhileAnotherUploadRuns)
     }
 }
 
+TEST(ExtractionPage, AResetShowsNothingOfTheUploadBefore)
+{
+    ExtractUI ui;
+    ASSERT_TRUE(ui.Start(UploadFunction));
+    for (const long end : {NOTIFY_UPLOAD_SUCCEEDED, NOTIFY_UPLOAD_FAILED})
+    {
+        ui.Upload();
+        ui.dtm->Notify(NOTIFY_UPLOAD_PROGRESS, L"127");
+        ui.dtm->Notify(end, ExtractUI::Path);
+        ASSERT_GT(ui.Progress(), 0);
+        Click(ui.Item(IDC_EXTRACT_RESET));
+        EXPECT_EQ(ui.Progress(), 0) << end;
+        ui.dtm->Notify(NOTIFY_RESET_SUCCEEDED);
+        EXPECT_EQ(ui.Progress(), 0) << end;
+    }
+}
+
 TEST(ExtractionPage, HearsOfTheEndBehindTheFileViewWhichThenShowsTheFile)
 {
     ExtractUI ui;
