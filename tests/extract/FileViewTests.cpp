@@ -127,5 +127,18 @@ TEST(FileView, TheTextBoxFillsThePageBelowThePathAndFollowsItsSize)
     }
 }
 
+TEST(FileView, BackLeavesTheKeyboardOnTheExtractionPage)
+{
+    ExtractUI ui;
+    ASSERT_TRUE(ui.Start(UploadFunction));
+    ui.ShowFileView();
+    SetFocus(ui.Item(IDC_VIEW_BACK));
+    PressKey(VK_SPACE);
+    ASSERT_TRUE(ui.Shows(IDC_EXTRACT_PATH));
+    EXPECT_EQ(GetFocus(), ui.Item(IDC_EXTRACT_PATH));
+    PressKey(VK_TAB);
+    EXPECT_EQ(GetFocus(), ui.Item(IDC_EXTRACT_BROWSE));
+}
+
 } // namespace
 } // namespace zelvan::test
