@@ -6,7 +6,6 @@
 #include "framework/core/api/IUIController.h"
 #include "framework/core/text/ITextResource.h"
 #include "framework/core/util/Conversions.h"
-#include "framework/core/util/GlobalUtilities.h"
 #include "platform/win/FileDialog.h"
 
 namespace zelvan::extract
@@ -59,7 +58,6 @@ void CDLExtractPage::UpdateUI(long id, std::wstring_view text)
 {
     switch (id)
     {
-    case NOTIFY_DTM_INFO: return OnDtmInfo(text);
     case NOTIFY_UPLOAD_FILE_NAME: return OnFileNameProposed(text);
     case NOTIFY_UPLOAD_PROGRESS: return ShowProgress(CConversions::to_int(text));
     case NOTIFY_UPLOAD_SUCCEEDED: return OnUploadSucceeded(text);
@@ -126,6 +124,8 @@ void CDLExtractPage::StartUpload()
 void CDLExtractPage::StartReset()
 {
     BeginJob(m_resetBusy);
+    // What an earlier upload left on the bar is no part of the reset.
+    ShowProgress(0);
     if (!m_datalogger.ResetDatalogger())
         EndJob(m_resetBusy, ResetFailed);
     else if (m_resetBusy)
@@ -137,14 +137,6 @@ void CDLExtractPage::CancelUpload()
     const bool accepted = m_datalogger.CancelUpload();
     if (m_uploadBusy)
         ShowStatus(accepted ? CancelInProgress : CancelFailed);
-}
-
-void CDLExtractPage::OnDtmInfo(std::wstring_view xml) const
-{
-    IgnoreFailure([&] {
-        if (CGlobalUtilities::GetXPathValue(CGlobalUtilities::LoadXmlText(xml), L"//@languageChanged") == L"1")
-            SetTexts();
-    });
 }
 
 void CDLExtractPage::OnUploadSucceeded(std::wstring_view path)

@@ -22,6 +22,7 @@ public:
     // Whether the page waits for the end of a job that it started.
     bool IsBusy() const { return m_uploadBusy || m_resetBusy; }
     void CancelUploadIfRunning() const;
+    void SetTexts() const override;
 
     void Activate() override;
     void UpdateUI(long id, std::wstring_view text) override;
@@ -36,7 +37,6 @@ private:
     void StartUpload();
     void StartReset();
     void CancelUpload();
-    void OnDtmInfo(std::wstring_view xml) const;
     void OnUploadSucceeded(std::wstring_view path);
     void OnFileNameProposed(std::wstring_view name);
 
@@ -44,7 +44,6 @@ private:
     void BeginJob(bool& busy);
     void EndJob(bool& busy, std::wstring_view statusKey);
 
-    void SetTexts() const;
     void UpdateButtons() const;
     void EnableButton(int id, bool enabled) const;
     void ShowStatus(std::wstring_view key);

@@ -11,6 +11,9 @@ class CDLPage : public CApplicationViewBase
 public:
     using CApplicationViewBase::CApplicationViewBase;
 
+    // Asks the DTM for the texts of the items again, as after a change of language.
+    virtual void SetTexts() const = 0;
+
 protected:
     MessageResult OnMessage(const Message& message) override;
     void OnInitDialog() override;

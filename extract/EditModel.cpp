@@ -34,8 +34,16 @@ template <class Page>
 void CEditModel::CreatePage(ViewId viewId)
 {
     IUIController& controller = *GetController();
+    // A page that exists stays in use, and takes the texts of the current language: it may not have been shown when
+    // the language changed.
+    if (IApplicationView* existing = controller.GetView(viewId))
+    {
+        if (auto* page = dynamic_cast<CDLPage*>(existing))
+            page->SetTexts();
+        return;
+    }
     const HWND parent = controller.GetViewParentWindow();
-    if (!parent || controller.GetView(viewId))
+    if (!parent)
         return;
 
     auto owned = std::make_unique<Page>(m_requests);
@@ -115,7 +123,6 @@ void CEditModel::BuildUserInterface()
     RestoreNavigation();
 }
 
-// Pages that exist stay in use.
 void CEditModel::CreatePages()
 {
     CreatePage<CDLViewPage>(FileViewId);
@@ -126,7 +133,7 @@ void CEditModel::CreatePages()
 
 void CEditModel::ShowStartPage() const
 {
-    const bool upload = GetFunctionId() == UploadFunctionId;
+    const bool upload = GetUIName() == UploadUIName;
     if (auto* page = FindPage<CDLViewPage>(FileViewId))
         page->SetShowBack(upload);
     GetController()->ShowView(upload ? ExtractViewId : FileViewId);

@@ -10,12 +10,12 @@ namespace zelvan::extract
 namespace
 {
 
-// A call without a readable function id counts as the upload.
+// The only reading of the function id: the edit model goes by the name.
 std::wstring_view ChooseUIName(std::wstring_view functionCall)
 {
     int functionId = UploadFunctionId;
     IgnoreFailure([&] { functionId = CConversions::to_int(ReadFunctionId(functionCall)); });
-    return functionId == UploadFunctionId ? L"ZelvanLogExtract.UICtrl.Upload" : L"ZelvanLogExtract.UICtrl.View";
+    return functionId == UploadFunctionId ? UploadUIName : FileViewUIName;
 }
 
 } // namespace

@@ -91,9 +91,10 @@ TEST_P(Extraction, ButtonsFollowStateUserLevelAndPrivateDialogs)
     EXPECT_EQ(ui.EnabledButtons(), "");
 
     const std::pair<std::wstring, std::string> steps[] = {
-        {L"state='GoingOnline'", "Browse Reset"},      {L"state='online'", ""},
-        {L"state='CommunicationSet'", "Browse Reset"}, {L"userLevel='observer'", ""},
-        {L"userLevel='operator'", "Browse Reset"},     {L"state='GoingOffline' isPrivateDialogEnabled='0'", "Reset"},
+        {L"state='GoingOnline'", "Browse Reset"},        {L"state='online'", ""},
+        {L"state='CommunicationSet'", "Browse Reset"},   {L"userLevel='observer'", ""},
+        {L"userLevel='operator'", "Browse Reset"},       {L"state='GoingOffline' isPrivateDialogEnabled='0'", "Reset"},
+        {L"isPrivateDialogEnabled='1'", "Browse Reset"}, {L"isPrivateDialogEnabled='0'", "Reset"},
     };
     for (const auto& [attributes, buttons] : steps)
     {
@@ -225,13 +226,33 @@ TEST(ExtractionPage, WaitsForTheNameWhileAnotherUploadRuns)
     }
 }
 
+TEST(ExtractionPage, AResetShowsNothingOfTheUploadBefore)
+{
+    ExtractUI ui;
+    ASSERT_TRUE(ui.Start(UploadFunction));
+    for (const long end : {NOTIFY_UPLOAD_SUCCEEDED, NOTIFY_UPLOAD_FAILED})
+    {
+        ui.Upload();
+        ui.dtm->Notify(NOTIFY_UPLOAD_PROGRESS, L"127");
+        ui.dtm->Notify(end, ExtractUI::Path);
+        ASSERT_GT(ui.Progress(), 0);
+        Click(ui.Item(IDC_EXTRACT_RESET));
+        EXPECT_EQ(ui.Progress(), 0) << end;
+        ui.dtm->Notify(NOTIFY_RESET_SUCCEEDED);
+        EXPECT_EQ(ui.Progress(), 0) << end;
+    }
+}
+
 TEST(ExtractionPage, HearsOfTheEndBehindTheFileViewWhichThenShowsTheFile)
 {
     ExtractUI ui;
     ASSERT_TRUE(ui.Start(UploadFunction));
     ui.Upload();
     ui.ShowFileView();
+    ui.dtm->fileText = L"first";
     ui.dtm->Notify(NOTIFY_UPLOAD_SUCCEEDED, ExtractUI::Path);
+    EXPECT_EQ(ui.Text(IDC_VIEW_PATH), ExtractUI::Path);
+    EXPECT_EQ(ui.Text(IDC_VIEW_TEXT), L"first");
     EXPECT_EQ(FindText(ui.ControlWindow(), L"DLV_BACK_BUTTON"), ui.Item(IDC_VIEW_BACK));
     Click(ui.Item(IDC_VIEW_BACK));
     EXPECT_EQ(ui.Status(), L"DLE_UPLOAD_STATUS_SUCEESS");
@@ -241,7 +262,8 @@ TEST(ExtractionPage, HearsOfTheEndBehindTheFileViewWhichThenShowsTheFile)
     while (ui.dtm->fileText.size() < 1'000'000)
         ui.dtm->fileText += L"2026-01-01 12:00:00  torque 40 %  position 100 %  temperature 21 C  starts 12345\r\n";
     ui.ShowFileView();
-    EXPECT_THAT(ui.dtm->Log({"GetFileText"}), ElementsAre(L"GetFileText(C:\\logs\\valve.dfg)"));
+    EXPECT_THAT(ui.dtm->Log({"GetFileText"}),
+                ElementsAre(L"GetFileText(C:\\logs\\valve.dfg)", L"GetFileText(C:\\logs\\valve.dfg)"));
     EXPECT_TRUE(ui.Text(IDC_VIEW_TEXT) == ui.dtm->fileText);
 }
 

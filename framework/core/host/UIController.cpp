@@ -14,6 +14,7 @@
 #include "framework/core/views/LayoutDescriptionParser.h"
 #include "platform/CallScope.h"
 
+#include <utility>
 #include <vector>
 
 namespace zelvan
@@ -106,8 +107,11 @@ void CUIController::ShowView(ViewId viewId)
     if (!GetView(viewId))
         return;
 
-    // Leaving a view can reach the DTM, which may have another view shown, this one replaced, or the control closed.
+    // The focus may be on a button of the view that is left, which showed this one. Left in a hidden window, it would
+    // leave the keyboard dead.
     const HWND previous = GetShownWindow();
+    const bool hadFocus = previous && (GetFocus() == previous || IsChild(previous, GetFocus()));
+    // Leaving a view can reach the DTM, which may have another view shown, this one replaced, or the control closed.
     LeaveShownView();
     if (GetShownWindow() != previous)
         LeaveShownView();
@@ -122,6 +126,12 @@ void CUIController::ShowView(ViewId viewId)
         m_tabNavigation->RegisterTabArea(eTabAreaView, window);
     m_currentViewId = viewId;
     view->Activate();
+    if (hadFocus && IsWindow(window) && !IsWindowVisible(GetFocus()))
+    {
+        // Without a tab stop the system answers null, the view or any child.
+        const HWND first = GetNextDlgTabItem(window, nullptr, FALSE);
+        SetFocus(IsChild(window, first) && HasStyle(first, WS_TABSTOP) ? first : window);
+    }
     CViewActivatedEventImpl activated{m_currentViewId};
     HandleEvent(activated);
 }
@@ -379,9 +389,14 @@ void CUIController::RequestLayout() const
 void CUIController::ApplyDtmInformation(std::wstring_view xml)
 {
     const DtmInformation information{xml};
-    m_privateDialogEnabled = information.PrivateDialogEnabled().value_or(m_privateDialogEnabled);
-    if (const std::wstring userLevel = information.UserLevel(); !userLevel.empty())
+    const bool privateDialogEnabled = information.PrivateDialogEnabled().value_or(m_privateDialogEnabled);
+    const bool privateDialogChanged =
+        std::exchange(m_privateDialogEnabled, privateDialogEnabled) != privateDialogEnabled;
+    // SetUserLevel refreshes the views, and they need it only once.
+    if (const std::wstring userLevel = information.UserLevel(); !userLevel.empty() && userLevel != m_userLevel)
         SetUserLevel(userLevel);
+    else if (privateDialogChanged)
+        RefreshEnableStates();
 }
 
 } // namespace zelvan
