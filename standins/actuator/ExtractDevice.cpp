@@ -97,13 +97,13 @@ std::wstring DataloggerDocument(const XmlNode& records)
     return document.Xml();
 }
 
-std::wstring DataloggerListing(const std::wstring& path, const XmlNode& datalogger)
+// The page shows the file's path above its text, so the listing leaves it out.
+std::wstring DataloggerListing(const XmlNode& datalogger)
 {
     const std::vector<XmlNode> entries = datalogger.SelectAll(L"Entry");
     const auto read = [](const XmlNode& node, const wchar_t* name) { return node.Attribute(name, L""); };
 
     std::wstring listing = read(datalogger, L"device") + L": datalogger\r\n";
-    listing += L"File: " + path + L"\r\n";
     listing += L"Tag: " + read(datalogger, L"tag") + L"    Serial number: " + read(datalogger, L"serialNumber") +
                L"    Firmware: " + read(datalogger, L"firmware") + L"    Entries: " + std::to_wstring(entries.size()) +
                L"\r\n\r\n";
@@ -185,7 +185,7 @@ std::optional<std::string> EepromBytes(std::string_view text)
     return bytes.size() == EepromSize ? std::optional{bytes} : std::nullopt;
 }
 
-std::wstring EepromListing(const std::wstring& path, const std::string& bytes)
+std::wstring EepromListing(const std::string& bytes)
 {
     const auto text = [&](size_t address, size_t size) {
         std::wstring field;
@@ -193,8 +193,7 @@ std::wstring EepromListing(const std::wstring& path, const std::string& bytes)
             field += static_cast<wchar_t>(static_cast<unsigned char>(bytes[index]));
         return field;
     };
-    std::wstring listing =
-        text(EepromFields[0].address, EepromFields[0].size) + L": EEPROM image\r\nFile: " + path + L"\r\n\r\n";
+    std::wstring listing = text(EepromFields[0].address, EepromFields[0].size) + L": EEPROM image\r\n\r\n";
     for (const EepromField& field : EepromFields)
         listing += Formatted(L"%-15ls %ls\r\n", (std::wstring{field.label} + L":").c_str(),
                              text(field.address, field.size).c_str());
@@ -217,11 +216,11 @@ StandInDtm::FileText ReadDeviceFile(const std::wstring& path)
     if (!start)
         return {L"The file " + FileName(path) + L" cannot be opened.", false};
     if (const std::optional<std::string> image = EepromBytes(*start))
-        return EepromListing(path, *image);
+        return EepromListing(*image);
     if (const XmlNode document = XmlNode::Load(path))
     {
         if (const XmlNode datalogger = document.Select(L"/Datalogger"))
-            return DataloggerListing(path, datalogger);
+            return DataloggerListing(datalogger);
     }
     return {FileName(path) +
                 L" is neither a datalogger file nor an EEPROM image of this actuator, so it cannot be shown.",
