@@ -295,7 +295,8 @@ TEST_F(ActuatorFiles, ShowsTheDataloggerAndTheEepromImageThatItsUploadWrote)
         const Shown shown = FileText(path);
         EXPECT_TRUE(shown.read);
         EXPECT_THAT(shown.text, HasSubstr(file.content));
-        EXPECT_THAT(shown.text, HasSubstr(path));
+        // The page shows the path above the text.
+        EXPECT_THAT(shown.text, testing::Not(HasSubstr(path)));
         for (const std::wstring* field : {&identity.name, &identity.tag, &identity.serialNumber, &identity.firmware})
             EXPECT_THAT(shown.text, HasSubstr(*field));
     }
