@@ -100,10 +100,21 @@ start_wine() {
         echo "Wine did not start; see $log" >&2
         exit 1
     }
-    # Without a window manager, Wine waits 2 s for each window that it manages to be withdrawn. The abuse tests open
-    # and close a frame for each of several hundred cases, so their windows are left to themselves.
-    "${wine[@]}" reg add 'HKCU\Software\Wine\AppDefaults\abuse-tests.exe\X11 Driver' /v Managed /d N /f \
-        >>"$log" 2>&1 </dev/null
+}
+
+# leave_tests_unmanaged TARGET: without a window manager, Wine waits 2 s for each window that it manages to be
+# withdrawn, and it manages every top-level window that is activated or owns a popup such as a tooltip: most tests
+# open and close one. The test programs' windows are left to themselves. Their owners, activation and focus stay as
+# they are; only Wine's dealings with a window manager, which the tests' displays lack, are gone.
+leave_tests_unmanaged() {
+    local settings=$root/build/$1/unmanaged.reg program
+    echo REGEDIT4 >"$settings"
+    for program in "$root/build/$1/bin/"*-tests.exe; do
+        printf '\n[HKEY_CURRENT_USER\\Software\\Wine\\AppDefaults\\%s\\X11 Driver]\n"Managed"="N"\n' \
+            "${program##*/}" >>"$settings"
+    done
+    # One process for all of them: each start costs seconds under emulation. Drive Z: is the root of the file system.
+    "${wine[@]}" reg import "Z:${settings//\//\\}" >>"$root/build/$1/wine.log" 2>&1 </dev/null
 }
 
 stop_wine() {

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <string>
 
 namespace
 {
@@ -89,6 +90,15 @@ class Progress : public testing::EmptyTestEventListener
     void OnTestEnd(const testing::TestInfo&) override { g_running = nullptr; }
 };
 
+// Test programs run side by side in one Wine prefix. On a desktop of its own, a program takes neither the foreground
+// window, the focus, the keys nor the mouse from another, and no window of another covers its own.
+bool UseOwnDesktop()
+{
+    const std::wstring name = L"tests-" + std::to_wstring(GetCurrentProcessId());
+    const HDESK desktop = CreateDesktopW(name.c_str(), nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+    return desktop && SetThreadDesktop(desktop);
+}
+
 } // namespace
 
 zelvan::test::CaseWatch::CaseWatch(const std::string& name)
@@ -106,6 +116,12 @@ zelvan::test::CaseWatch::~CaseWatch()
 
 int main(int argc, char** argv)
 {
+    // Before any window is made: a thread that has one cannot change its desktop.
+    if (!UseOwnDesktop())
+    {
+        std::fprintf(stderr, "[  FAILED  ] The program has no desktop of its own: error %lu.\n", GetLastError());
+        return 1;
+    }
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new Progress);
     AddVectoredExceptionHandler(TRUE, OnException);

@@ -212,7 +212,11 @@ TEST(SimulatedDatalogger, CancelledUploadWritesNothingAndFreesTheButtons)
     const std::wstring path = TemporaryFile(L"simulated-cancel.dfg");
     SetText(ui.Item(IDC_EXTRACT_PATH), path);
     Click(ui.Item(IDC_EXTRACT_UPLOAD));
-    Click(ui.Item(IDC_EXTRACT_CANCEL));
+    // Clicked without dispatching what follows: on a busy machine the upload's next tick, which ends the
+    // cancellation, may be due already.
+    const HWND cancel = ui.Item(IDC_EXTRACT_CANCEL);
+    ASSERT_TRUE(IsWindowEnabled(cancel));
+    Send(cancel, BM_CLICK);
     EXPECT_EQ(GetText(ui.Item(IDC_EXTRACT_STATUS)), ui.dtm->texts.at(L"DLE_UPLOAD_STATUS_CANCEL_IN_PROGRESS"));
 
     ASSERT_TRUE(PumpUntil(

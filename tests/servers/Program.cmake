@@ -1,4 +1,4 @@
 add_dependencies(${program} ZelvanLogExtract ZelvanOnline ZelvanDPV0Config)
 target_link_libraries(${program} PRIVATE version)
 # These tests unregister servers that other programs use.
-set_tests_properties(${folder} PROPERTIES RUN_SERIAL ON)
+set(runs_alone ON)
