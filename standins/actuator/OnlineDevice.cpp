@@ -112,21 +112,10 @@ public:
 
     std::wstring SetValue(long id, const std::wstring& value)
     {
-        const XmlNode data = ParameterData(id);
-        if (!data)
-            return L"The device has no parameter " + std::to_wstring(id) + L".";
-        if (std::wstring refusal = RefusalOutsideRange(data, value); !refusal.empty())
-            return refusal;
-        const std::wstring parameter = std::to_wstring(id);
-        if (const XmlNode limit = m_device.FindByAttribute(L"/Device/Limit", L"parameterID", parameter))
-        {
-            wchar_t* end = nullptr;
-            const double number = std::wcstod(value.c_str(), &end);
-            if (end != value.c_str() && number > std::stod(limit.Attribute(L"max", L"0")))
-                return limit.Attribute(L"text", L"");
-        }
-        data.SetAttribute(L"value", value);
-        return {};
+        std::wstring refusal = Refusal(id, value);
+        if (refusal.empty())
+            ParameterData(id).SetAttribute(L"value", value);
+        return refusal;
     }
 
     // The device reports what it read as a change of that parameter: a change of the whole view would make the
@@ -188,6 +177,13 @@ public:
         const std::wstring button = clicked ? clicked.Value() : L"";
         if (button == L"cancel")
             return EndMethod();
+        // The device takes no value from a page that it would refuse as a write: it sends the page again with the
+        // reason at each such value, and goes on only once the page holds values that it takes.
+        if (const std::map<std::wstring, std::wstring> refusals = Refusals(); !refusals.empty())
+        {
+            ShowPage(refusals);
+            return true;
+        }
         if (m_page = NextPage(m_page + 1); m_page < m_method.SelectAll(L"./Page").size())
         {
             ShowPage();
@@ -197,8 +193,8 @@ public:
         {
             const std::optional<std::wstring> fixed = store.Attribute(L"value");
             const auto entered = m_entered.find(store.Attribute(L"tag", L""));
-            if (const XmlNode data = ParameterData(std::stol(store.Attribute(L"parameterID", L"0"))))
-                data.SetAttribute(L"value", fixed ? *fixed : entered != m_entered.end() ? entered->second : L"");
+            if (const XmlNode data = ParameterData(StoredId(store)); data && (fixed || entered != m_entered.end()))
+                data.SetAttribute(L"value", fixed ? *fixed : entered->second);
         }
         return EndMethod();
     }
@@ -227,6 +223,49 @@ private:
         return m_device.FindByAttribute(L"/Device/Values/ControlData", L"parameterID", std::to_wstring(id));
     }
 
+    // Why the device keeps what it holds instead of this value; empty when it takes the value.
+    std::wstring Refusal(long id, const std::wstring& value) const
+    {
+        const XmlNode data = ParameterData(id);
+        if (!data)
+            return L"The device has no parameter " + std::to_wstring(id) + L".";
+        if (std::wstring refusal = RefusalOutsideRange(data, value); !refusal.empty())
+            return refusal;
+        if (const XmlNode limit = m_device.FindByAttribute(L"/Device/Limit", L"parameterID", std::to_wstring(id)))
+        {
+            wchar_t* end = nullptr;
+            const double number = std::wcstod(value.c_str(), &end);
+            if (end != value.c_str() && number > std::stod(limit.Attribute(L"max", L"0")))
+                return limit.Attribute(L"text", L"");
+        }
+        return {};
+    }
+
+    static long StoredId(const XmlNode& store) { return std::stol(store.Attribute(L"parameterID", L"0")); }
+
+    // The parameter that the running function stores the value of that tag in; none for a value of its own.
+    XmlNode StoredParameter(const std::wstring& tag) const
+    {
+        const XmlNode store = m_method.FindByAttribute(L"./Store", L"tag", tag);
+        return store ? ParameterData(StoredId(store)) : XmlNode{};
+    }
+
+    // Why the device refuses the values entered so far that the running function would store, by tag.
+    std::map<std::wstring, std::wstring> Refusals() const
+    {
+        std::map<std::wstring, std::wstring> refusals;
+        for (const XmlNode& store : m_method.SelectAll(L"./Store[@tag]"))
+        {
+            const std::wstring tag = store.Attribute(L"tag", L"");
+            const auto entered = m_entered.find(tag);
+            if (entered == m_entered.end())
+                continue;
+            if (std::wstring refusal = Refusal(StoredId(store), entered->second); !refusal.empty())
+                refusals[tag] = std::move(refusal);
+        }
+        return refusals;
+    }
+
     // The first page from that one on that is shown for what the user entered so far; past the last when none is.
     size_t NextPage(size_t from) const
     {
@@ -241,14 +280,30 @@ private:
         return from;
     }
 
-    void ShowPage()
+    // A value that the function stores in a parameter is shown, and checked as the user types, as the device holds
+    // that parameter, until the user enters another; the page's answer holds what it shows.
+    void ShowPage(const std::map<std::wstring, std::wstring>& refusals = {})
     {
         const std::vector<XmlNode> pages = m_method.SelectAll(L"./Page");
         const XmlNode page = pages.at(m_page).Clone();
-        for (const XmlNode& data : page.SelectAll(L"./ControlData"))
+        for (const XmlNode& data : page.SelectAll(L"./ControlData | ./Value"))
         {
-            if (const auto entered = m_entered.find(data.Attribute(L"tag", L"")); entered != m_entered.end())
+            const std::wstring tag = data.Attribute(L"tag", L"");
+            const bool shown = data.Name() == L"ControlData";
+            if (const XmlNode parameter = StoredParameter(tag))
+            {
+                data.SetAttribute(L"value", parameter.Attribute(L"value", L""));
+                if (shown)
+                {
+                    data.SetAttribute(L"unit", parameter.Attribute(L"unit", L""));
+                    if (const XmlNode range = parameter.Child(L"Validator"))
+                        data.AppendChild(range.Clone());
+                }
+            }
+            if (const auto entered = m_entered.find(tag); entered != m_entered.end())
                 data.SetAttribute(L"value", entered->second);
+            if (const auto refusal = refusals.find(tag); refusal != refusals.end() && shown)
+                data.SetAttribute(L"semanticError", refusal->second);
         }
         Notify(NOTIFY_METHOD_PAGE, page.Xml());
     }

@@ -586,5 +586,221 @@ TEST(SimulatedDpv0Configuration, MarksAChangedUserParameterUntilItIsAppliedOrDis
     EXPECT_FALSE(IsWindowEnabled(apply));
 }
 
+// The calibration of the end positions, in either order that its first page offers.
+struct CalibrationOrder
+{
+    const char* name;
+    std::wstring_view first;  // the tag of the choice on the first page
+    std::wstring_view choice; // its caption
+    struct Offset
+    {
+        std::wstring_view tag;
+        std::wstring_view label;
+        long parameterId;
+    } offsets[2]; // in the order of the pages that ask for them
+};
+
+void PrintTo(const CalibrationOrder& order, std::ostream* out)
+{
+    *out << order.name;
+}
+
+const CalibrationOrder CalibrationOrders[] = {
+    {"ClosedFirst",
+     L"closed",
+     L"The closed position",
+     {{L"offsetClosed", L"Offset of the closed position", 302}, {L"offsetOpen", L"Offset of the open position", 303}}},
+    {"OpenFirst",
+     L"open",
+     L"The open position",
+     {{L"offsetOpen", L"Offset of the open position", 303}, {L"offsetClosed", L"Offset of the closed position", 302}}},
+};
+
+// The heading and the button of the page that asks for the offset of that number, counted from 0.
+std::wstring StepHeading(size_t offset)
+{
+    return L"Calibrate the end positions: step " + std::to_wstring(offset + 2) + L" of 3";
+}
+std::wstring_view StepButton(size_t offset)
+{
+    return offset == 0 ? L"next" : L"finish";
+}
+
+class SimulatedCalibration : public testing::TestWithParam<CalibrationOrder>
+{
+};
+
+TEST_P(SimulatedCalibration, ChecksTheOffsetsAgainstTheirRangeAsTheUserTypes)
+{
+    const CalibrationOrder& order = GetParam();
+    SimulatedActuator ui{Online};
+    ASSERT_TRUE(ui.Start(Online.functionId));
+    ui.OpenPage(7);
+    const auto clickAndWaitFor = [&](std::wstring_view button, const std::wstring& shown) {
+        Click(FindText(ui.ControlWindow(), button));
+        ASSERT_TRUE(PumpUntil([&] { return FindText(ui.ControlWindow(), shown); })) << testing::PrintToString(shown);
+    };
+    clickAndWaitFor(L"Calibrate...", L"Calibrate the end positions: step 1 of 3");
+    if (const HWND first = ListShowing(ui, L"The closed position"); order.first == L"open")
+    {
+        SetFocus(first);
+        Send(first, WM_KEYDOWN, VK_DOWN);
+        PumpMessages();
+    }
+    ASSERT_TRUE(ListShowing(ui, order.choice));
+
+    clickAndWaitFor(L"Next", StepHeading(0));
+    for (size_t offset = 0; offset < std::size(order.offsets); ++offset)
+    {
+        const std::wstring label{order.offsets[offset].label};
+        SCOPED_TRACE(testing::PrintToString(label));
+        const HWND field = ui.FieldOf(label);
+        ASSERT_TRUE(field);
+        ReplaceText(field, L"20.5");
+        EXPECT_THAT(TooltipOf(ui.IconOf(label)), HasSubstr(L"within 0 and 20"));
+        ReplaceText(field, L"20");
+        EXPECT_EQ(TooltipOf(ui.IconOf(label)), L"");
+        PressKey(VK_RETURN);
+        if (offset == 0)
+            clickAndWaitFor(L"Next", StepHeading(1));
+    }
+    Click(FindText(ui.ControlWindow(), L"Finish"));
+    ASSERT_TRUE(PumpUntil([&] { return FindText(ui.ControlWindow(), L"Calibration"); }));
+    EXPECT_EQ(ValueHeld(*ui.dtm.Get(), 302), L"20");
+    EXPECT_EQ(ValueHeld(*ui.dtm.Get(), 303), L"20");
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, SimulatedCalibration, testing::ValuesIn(CalibrationOrders),
+                         [](const auto& info) { return std::string{info.param.name}; });
+
+// What a control is told of a device function: the pages that the DTM sends, and whether the function has ended.
+class PageWatch final : public ComObject<IUpdateUI>
+{
+public:
+    std::vector<std::wstring> pages;
+    bool ended = false;
+
+    STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    STDMETHODIMP Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override
+    {
+        return E_NOTIMPL;
+    }
+
+    STDMETHODIMP UpdateUI(long id, VARIANT data) override
+    {
+        if (id == NOTIFY_METHOD_PAGE && data.vt == VT_BSTR)
+            pages.emplace_back(data.bstrVal, SysStringLen(data.bstrVal));
+        ended = ended || id == NOTIFY_METHOD_END;
+        return S_OK;
+    }
+};
+
+// The calibration as the actuator's DTM runs it, answered as a user interface might that checks nothing.
+class CalibrationAnswers : public testing::TestWithParam<CalibrationOrder>
+{
+protected:
+    CalibrationAnswers()
+    {
+        standins::SimulateOnline(*dtm.Get());
+        dtm->controls[L"watch"] = watch;
+    }
+
+    // The first page of the calibration, once the device has sent it.
+    XmlNode Begin()
+    {
+        watch->pages.clear();
+        watch->ended = false;
+        EXPECT_TRUE(dtm->answers.startMethod(L"ZelvanOnline.UICtrl", L"calibrate"));
+        EXPECT_TRUE(PumpUntil([&] { return !watch->pages.empty(); }));
+        return Shown();
+    }
+
+    // Sends the last page back with that button pressed and the value entered under the tag, and gives the page that
+    // the device answers with; nothing when it ends the calibration instead.
+    XmlNode Answer(std::wstring_view button, std::wstring_view tag = {}, std::wstring_view value = {})
+    {
+        const XmlNode page = Shown();
+        if (const XmlNode entry = page.FindByAttribute(L"//Value", L"tag", tag))
+            entry.SetAttribute(L"value", value);
+        else
+            EXPECT_EQ(tag, L"") << "no value to enter";
+        page.Select(L"//@clicked").SetValue(button);
+        const size_t shown = watch->pages.size();
+        EXPECT_TRUE(dtm->answers.sendMethodPage(page.Xml()));
+        EXPECT_TRUE(PumpUntil([&] { return watch->pages.size() > shown || watch->ended; }));
+        return watch->ended ? XmlNode{} : Shown();
+    }
+
+    XmlNode Shown() const { return watch->pages.empty() ? XmlNode{} : XmlNode::Parse(watch->pages.back()); }
+
+    static std::wstring Heading(const XmlNode& page)
+    {
+        return page ? page.Select(L"//FdtCaptionControl").Attribute(L"label", L"") : L"(the end)";
+    }
+
+    const ComPtr<StandInDtm> dtm = MakeComObject<StandInDtm>();
+    const ComPtr<PageWatch> watch = MakeComObject<PageWatch>();
+};
+
+TEST_P(CalibrationAnswers, ShowEachOffsetAsTheDeviceHoldsItAndRefuseOneOutOfRangeWithItsOwnReason)
+{
+    const CalibrationOrder& order = GetParam();
+    // Each refused in turn on the same page, which shows each as it came.
+    const std::wstring_view refused[] = {L"20.5", L"-0.5", L"abc", L"", L"1e3"};
+    const std::map<long, std::wstring> held{{302, L"0.5"}, {303, L"1.0"}};
+    const std::wstring entered[] = {L"20", L"0"};
+    Begin();
+    XmlNode page = Answer(L"next", L"first", order.first);
+    for (size_t offset = 0; offset < std::size(order.offsets); ++offset)
+    {
+        const std::wstring tag{order.offsets[offset].tag};
+        const long parameterId = order.offsets[offset].parameterId;
+        SCOPED_TRACE(testing::PrintToString(tag));
+        ASSERT_EQ(Heading(page), StepHeading(offset));
+        const XmlNode data = page.FindByAttribute(L"//ControlData", L"tag", tag);
+        ASSERT_TRUE(data);
+        EXPECT_EQ(data.Attribute(L"value", L""), held.at(parameterId));
+        EXPECT_EQ(data.Attribute(L"unit", L""), L"%");
+        const XmlNode range = data.Child(L"Validator");
+        ASSERT_TRUE(range);
+        EXPECT_EQ(range.Attribute(L"type", L"") + L" " + range.Attribute(L"min", L"") + L" " +
+                      range.Attribute(L"max", L""),
+                  L"numericRange_double 0 20");
+        EXPECT_EQ(page.FindByAttribute(L"//Value", L"tag", tag).Attribute(L"value", L""), held.at(parameterId));
+
+        for (const std::wstring_view value : refused)
+        {
+            SCOPED_TRACE(testing::PrintToString(std::wstring{value}));
+            page = Answer(StepButton(offset), tag, value);
+            ASSERT_EQ(Heading(page), StepHeading(offset));
+            const XmlNode again = page.FindByAttribute(L"//ControlData", L"tag", tag);
+            EXPECT_EQ(again.Attribute(L"value", L""), value);
+            EXPECT_EQ(again.Attribute(L"semanticError", L""),
+                      L"The device keeps " + held.at(parameterId) + L" %: it takes a number from 0 to 20 %.");
+            EXPECT_EQ(page.FindByAttribute(L"//Value", L"tag", tag).Attribute(L"value", L""), value);
+            for (const auto& [id, kept] : held)
+                EXPECT_EQ(ValueHeld(*dtm.Get(), id), kept) << id;
+        }
+        page = Answer(StepButton(offset), tag, entered[offset]);
+    }
+    EXPECT_TRUE(watch->ended);
+    EXPECT_EQ(ValueHeld(*dtm.Get(), order.offsets[0].parameterId), entered[0]);
+    EXPECT_EQ(ValueHeld(*dtm.Get(), order.offsets[1].parameterId), entered[1]);
+
+    // The next calibration starts from what the device holds now.
+    Begin();
+    page = Answer(L"next", L"first", order.first);
+    EXPECT_EQ(
+        page.FindByAttribute(L"//ControlData", L"tag", std::wstring{order.offsets[0].tag}).Attribute(L"value", L""),
+        entered[0]);
+    Answer(L"cancel");
+    EXPECT_TRUE(watch->ended);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, CalibrationAnswers, testing::ValuesIn(CalibrationOrders),
+                         [](const auto& info) { return std::string{info.param.name}; });
+
 } // namespace
 } // namespace zelvan::test
