@@ -11,7 +11,9 @@
 namespace
 {
 
-constexpr DWORD TimeLimitPerTest = sizeof(void*) == 4 ? 600'000 : 240'000; // 32-bit code may be emulated
+// A hang ends the run within these. The programs run side by side, so a long soak test on a machine of few cores may
+// take minutes whichever code it is; 32-bit code may also be emulated.
+constexpr DWORD TimeLimitPerTest = 600'000;
 constexpr DWORD TimeLimitPerCase = sizeof(void*) == 4 ? 120'000 : 20'000;
 
 std::atomic<const testing::TestInfo*> g_running;
