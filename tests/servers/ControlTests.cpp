@@ -194,6 +194,46 @@ TEST_P(ServerTest, QuickActivationAndVerbsKeepTheContainerInformed)
     EXPECT_EQ(sink->closes, 1);
 }
 
+// A container may leave the activation until its window is shown, and a frame may call Init before that.
+TEST_P(ServerTest, InitActivatesAControlThatItsContainerHasNotActivatedYet)
+{
+    const TopWindow top;
+    const auto site = MakeComObject<RecordingSite>(top.Hwnd());
+    const auto dtm = MakeComObject<standins::StandInDtm>();
+    {
+        const auto control = Create().Query<IOleObject>();
+        VARIANT_BOOL result = VARIANT_FALSE;
+        const auto init = [&] {
+            return control.Query<IDtmActiveXControl>()->Init(nullptr, Bstr{standins::FunctionCall(1)}.Get(),
+                                                             dtm->Unknown(), &result);
+        };
+        EXPECT_EQ(init(), E_FAIL) << "without a site";
+        EXPECT_FALSE(WindowOf(control));
+        EXPECT_THAT(dtm->calls, IsEmpty());
+
+        ASSERT_EQ(control->SetClientSite(site.Get()), S_OK);
+        ASSERT_EQ(init(), S_OK);
+        EXPECT_EQ(result, VARIANT_TRUE);
+        const HWND window = WindowOf(control);
+        ASSERT_TRUE(window);
+        EXPECT_EQ(GetParent(window), top.Hwnd());
+        EXPECT_TRUE(GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE);
+        EXPECT_EQ(Bounds(window), ClientRect(top.Hwnd()));
+        EXPECT_THAT(FindWindows(window, STATUSCLASSNAMEW), SizeIs(1));
+        EXPECT_THAT(site->TakeCalls(), ElementsAre("InPlace"));
+
+        // The container's own activation, when it comes, finds the control active.
+        EXPECT_EQ(control->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, site.Get(), 0, nullptr, nullptr), S_OK);
+        EXPECT_EQ(WindowOf(control), window);
+        EXPECT_THAT(site->TakeCalls(), IsEmpty());
+        EXPECT_EQ(control->Close(OLECLOSE_NOSAVE), S_OK);
+        EXPECT_FALSE(IsWindow(window));
+        dtm->controls.clear();
+    }
+    EXPECT_EQ(dtm->References(), 1u);
+    EXPECT_TRUE(CanUnload());
+}
+
 TEST_P(ServerTest, PersistsItsExtent)
 {
     constexpr SIZE extent{1234, 5678};

@@ -26,6 +26,8 @@ HRESULT CFdtActiveXImpl::Init(BSTR invokeId, BSTR functionCall, IUnknown* dtm, V
             return E_POINTER;
         *result = VARIANT_FALSE;
         if (m_window == WindowState::Closed)
+            ActivateThroughClientSite();
+        if (m_window == WindowState::Closed)
             return E_FAIL;
         if (!dtm || !IsFunctionCall(BstrView(functionCall)))
             return S_OK;

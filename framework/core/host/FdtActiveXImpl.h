@@ -48,6 +48,9 @@ protected:
     virtual void ReadDtmInformation();
     virtual ComPtr<IUnknown> GetControlUnknown() = 0;
     virtual HWND GetControlWindow() const = 0;
+    // Init calls this when the control has no window yet: a container may leave the activation until its own window
+    // is shown. The control activates itself in place through its client site, as that container would.
+    virtual void ActivateThroughClientSite() {}
 
     CUIController& GetController() { return m_controller; }
 

@@ -60,6 +60,10 @@ private:
     bool CreateControlWindow(HWND parent) override { return this->CreateDialogHwnd(IDD_CONTROL, parent); }
     ComPtr<IUnknown> GetControlUnknown() override { return this->Unknown(); }
     HWND GetControlWindow() const override { return this->Hwnd(); }
+    void ActivateThroughClientSite() override
+    {
+        this->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, nullptr, 0, nullptr, nullptr);
+    }
 };
 
 } // namespace zelvan
