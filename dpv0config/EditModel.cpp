@@ -79,7 +79,9 @@ void CEditModel::SetupActionArea() const
 void CEditModel::ShowIdentification() const
 {
     const auto show = [this](std::wstring_view property, void (IIdentificationArea::*set)(std::wstring_view)) {
-        const std::wstring text = GetPropertyText(property);
+        // A property that cannot be read, or that is no text, is shown empty, and the start goes on.
+        std::wstring text;
+        IgnoreFailure([&] { text = GetDtmProperty(property).ToText(); });
         if (IIdentificationArea* identification = GetController()->GetIdentificationArea())
             (identification->*set)(text);
     };
@@ -88,6 +90,11 @@ void CEditModel::ShowIdentification() const
     show(L"Manufacturer", &IIdentificationArea::SetManufacturer);
     show(L"CompanyLogoPath", &IIdentificationArea::SetLogoFromFile);
     show(L"DeviceImagePath", &IIdentificationArea::SetDeviceImageFromFile);
+}
+
+Variant CEditModel::GetDtmProperty(std::wstring_view name) const
+{
+    return GetDtmTextSource2().GetRequiredProperty(name);
 }
 
 void CEditModel::UpdateUI(long id, std::wstring_view text)

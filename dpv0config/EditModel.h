@@ -29,6 +29,8 @@ private:
     void SetupUserInterfaceTexts() const;
     void SetupActionArea() const;
     void ShowIdentification() const;
+    // Throws on a failing result.
+    Variant GetDtmProperty(std::wstring_view name) const;
     void ReloadCurrentViewValues(ViewId viewId) const;
 
     void OnOk() const;

@@ -46,7 +46,7 @@ void CFdtComboBoxCtrl::OnSelChange()
 
     // Back at the saved selection, the tooltip stays as it was.
     if (m_changeTooltip && IsModified())
-        SetTooltip(m_stateIcon, GetStateTooltipText(ControlStateModified, GetTextResource()));
+        SetTooltip(m_stateIcon, GetStateTooltip(ControlStateModified));
     ShowChanged(IsModified());
 }
 
@@ -56,6 +56,12 @@ void CFdtComboBoxCtrl::ShowChanged(bool changed)
         return;
     SetStateIcon(m_stateIcon, CSharedIcons::GetIcon(changed ? ICON_MODIFIED : ICON_NORMAL));
     m_view.UpdateViewState(NoControl);
+}
+
+// The texts of the control states, from the controller's text resource.
+std::wstring CFdtComboBoxCtrl::GetStateTooltip(ControlState state) const
+{
+    return GetStateTooltipText(state, GetTextResource());
 }
 
 } // namespace zelvan::dpv0config

@@ -28,6 +28,7 @@ private:
     MessageResult OnReflected(const Message& message) override;
     void OnSelChange();
     void ShowChanged(bool changed);
+    std::wstring GetStateTooltip(ControlState state) const;
 
     const bool m_changeTooltip;
     int m_savedSelection = CB_ERR;
