@@ -209,6 +209,7 @@ bool CDPV0ConfigDlg::IsModified() const
 
 void CDPV0ConfigDlg::OnSlotSelectionChanged()
 {
+    ++m_slotChoices;
     const UpdateLock lock{Hwnd()};
     ReloadUserParameters();
     ArrangeControls(false);

@@ -103,6 +103,86 @@ TEST(DPV0EditingTest, CancelAsksBeforeItDiscardsChanges)
     EXPECT_FALSE(ui.Hwnd());
 }
 
+TEST(DPV0EditingTest, ClosingTheFrameAsksBeforeItDiscardsChanges)
+{
+    ConfigurationUI ui;
+    ASSERT_TRUE(ui.Start());
+    ui.Choose(1, Status);
+    const auto close = [&] {
+        const bool closed = ui.Close();
+        EXPECT_EQ(ui.dtm->Count("SetConfiguration"), 0u);
+        EXPECT_EQ(ui.dtm->Count("UnregisterUI"), closed ? 1u : 0u);
+        EXPECT_EQ(ui.Hwnd() == nullptr, closed);
+        return TakeOutcome(ui);
+    };
+
+    ui.dtm->userAnswer = IDNO;
+    EXPECT_THAT(close(), ElementsAre(Asked));
+    ui.dtm->Fail("AskUser");
+    EXPECT_THAT(close(), ElementsAre(Asked));
+    ui.dtm->Restore();
+    // While the question is open, the frame asking again gets a refusal, not a second question.
+    ui.dtm->Once("AskUser", [&] { EXPECT_FALSE(ui.PrepareToRelease()); });
+    EXPECT_THAT(close(), ElementsAre(Asked));
+    EXPECT_EQ(ui.EnabledStates(), "111 11");
+
+    ui.dtm->userAnswer = IDYES;
+    EXPECT_THAT(close(), ElementsAre(Asked));
+}
+
+TEST(DPV0EditingTest, AChosenCloseAsksNothingMoreUntilTheNextChange)
+{
+    using Step = std::function<void(ConfigurationUI&)>;
+    const Step chooseAndCancel = [](ConfigurationUI& ui) {
+        ui.Choose(1, Status);
+        Click(ui.Cancel());
+    };
+    const Step enterAndOk = [](ConfigurationUI& ui) {
+        ui.Enter(L"60");
+        Click(ui.Ok());
+    };
+    const struct
+    {
+        Step close;
+        size_t questions;
+    } closes[] = {{chooseAndCancel, 1}, {enterAndOk, 0}};
+    for (const auto& [close, questions] : closes)
+    {
+        SCOPED_TRACE(questions);
+        ConfigurationUI ui;
+        // The parameter counts as a change that OK does not store.
+        ui.dtm->answers.getViewValues = [](const std::wstring&) {
+            return L"<ControlData tag='11' value='50' modified='1'/>";
+        };
+        ASSERT_TRUE(ui.Start());
+        close(ui);
+        EXPECT_FALSE(ui.Hwnd());
+        EXPECT_EQ(ui.dtm->Count("AskUser"), questions);
+    }
+
+    // The DTM leaves the frame to close later, and the user may go on meanwhile.
+    const struct
+    {
+        Step change;
+        bool asks;
+    } afterwards[] = {{nullptr, false},
+                      {[](ConfigurationUI& ui) { ui.Choose(1, Position); }, true},
+                      {[](ConfigurationUI& ui) { ui.Enter(L"70"); }, true}};
+    for (const auto& [change, asks] : afterwards)
+    {
+        SCOPED_TRACE(asks);
+        ConfigurationUI ui;
+        ui.dtm->answers.closeUI = [](const std::wstring&) {};
+        ASSERT_TRUE(ui.Start());
+        chooseAndCancel(ui);
+        ASSERT_THAT(TakeOutcome(ui), ElementsAre(Asked, Discarded, Closed));
+        if (change)
+            change(ui);
+        EXPECT_TRUE(ui.Close());
+        EXPECT_EQ(ui.dtm->Count("AskUser"), asks ? 1u : 0u);
+    }
+}
+
 TEST(DPV0EditingTest, EachWayOfLockingDisablesEverythingButCancel)
 {
     const struct
