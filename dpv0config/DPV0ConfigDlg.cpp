@@ -187,12 +187,16 @@ void CDPV0ConfigDlg::ApplySlotSelection()
 
 void CDPV0ConfigDlg::StoreConfiguration()
 {
+    // The user may choose again while the DTM stores, and that choice is not stored.
+    std::map<long, int> sent;
+    for (const auto& [slotId, row] : m_rows)
+        sent.emplace(slotId, row.GetSelection());
     const XmlNode configuration = ConfigurationWithSelections();
     if (!DPV0ConfigurationAccess{Dtm()}.SetConfiguration(configuration.Xml()))
         return;
     m_configuration = configuration;
     for (auto& [slotId, row] : m_rows)
-        row.MarkSaved();
+        row.MarkSaved(sent.at(slotId));
 }
 
 bool CDPV0ConfigDlg::HasModifiedSlot() const

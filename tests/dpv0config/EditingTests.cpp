@@ -76,6 +76,30 @@ TEST(DPV0EditingTest, ARefusedConfigurationStaysModifiedAndOkDoesNotClose)
     EXPECT_THAT(TakeOutcome(ui), ElementsAre(Applied, Closed));
 }
 
+TEST(DPV0EditingTest, AChoiceMadeWhileTheDtmStoresStaysAChange)
+{
+    ConfigurationUI ui;
+    ui.dtm->answers.closeUI = [](const std::wstring&) {};
+    ASSERT_TRUE(ui.Start());
+    const HWND icon = ui.IconOf(ui.Lists()[1]);
+    const LRESULT savedIcon = Send(icon, STM_GETICON);
+
+    ui.Choose(1, Position);
+    ui.dtm->Once("SetConfiguration", [&] { ui.Choose(1, Status); });
+    Click(ui.Apply());
+    EXPECT_EQ(Normalised(ui.dtm->configuration), Normalised(ui.Configuration(1, 1, 3)));
+    EXPECT_NE(Send(icon, STM_GETICON), savedIcon);
+    EXPECT_EQ(ui.EnabledStates(), "111 11");
+    ui.dtm->userAnswer = IDNO;
+    Click(ui.Cancel());
+    EXPECT_THAT(TakeOutcome(ui), ElementsAre(Applied, Asked));
+
+    // What the DTM holds now is the saved selection.
+    ui.Choose(1, Position);
+    EXPECT_EQ(Send(icon, STM_GETICON), savedIcon);
+    EXPECT_EQ(ui.EnabledStates(), "111 10");
+}
+
 TEST(DPV0EditingTest, CancelAsksBeforeItDiscardsChanges)
 {
     ConfigurationUI ui;
