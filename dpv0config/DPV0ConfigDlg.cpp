@@ -161,7 +161,11 @@ XmlNode CDPV0ConfigDlg::ConfigurationWithSelections() const
 {
     std::map<long, long> selections;
     for (const auto& [slotId, row] : m_rows)
-        selections[slotId] = row.GetSelectedModuleId();
+    {
+        // The user cannot change a protected slot, and its module may be one that its list lacks.
+        if (!row.IsProtected())
+            selections[slotId] = row.GetSelectedModuleId();
+    }
 
     const XmlNode copy = m_configuration.Clone();
     for (const XmlNode& element : copy.SelectAll(SlotElements))

@@ -37,7 +37,8 @@ private:
     void ReadConfiguration(const XmlNode& configuration);
     void AddRow(const CProfibusModuleSlot& slot);
     void ClearModulesAndSlots();
-    // A copy of the configuration that differs from it only in the selections.
+    // A copy of the configuration that differs from it only in the selections. A protected slot keeps what the DTM
+    // sent.
     XmlNode ConfigurationWithSelections() const;
     void StoreConfiguration();
 

@@ -25,6 +25,7 @@ public:
     // The list takes input while the row is enabled and not protected.
     void SetEnabled(bool enabled);
     void SetProtected(bool isProtected);
+    bool IsProtected() const { return m_slot.isProtected; }
 
     bool IsModified() const { return m_combo && m_combo->IsModified(); }
     // The entry at this index, as GetSelection gave it, becomes the saved one.

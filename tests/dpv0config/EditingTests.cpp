@@ -266,6 +266,28 @@ TEST(DPV0EditingTest, AProtectedSlotLocksAllRowsAndWriteAccessUnlocksOnlyTheOthe
     EXPECT_EQ(ui.EnabledStates(), "101 10");
 }
 
+TEST(DPV0EditingTest, AProtectedSlotGoesBackWithTheModuleThatTheDtmSent)
+{
+    const std::wstring isProtected = L"isProtected='1'";
+    // One module that the slot's list has, and one that it lacks.
+    for (const int module : {2, 9})
+    {
+        SCOPED_TRACE(module);
+        ConfigurationUI ui;
+        ui.dtm->configuration = ui.Configuration(1, module, 3, isProtected);
+        ASSERT_TRUE(ui.Start());
+        ui.dtm->Notify(NOTIFY_WRITE_ACCESS, L"1");
+        ui.Choose(0, Status);
+        const std::wstring asked = ui.dtm->CallsOf("GetUserParameters").back().arguments.at(0);
+        EXPECT_EQ(XmlNode::Parse(asked).Select(L"//Slot[@slotID='02']").Attribute(L"selModuleID"),
+                  std::to_wstring(module));
+
+        Click(ui.Ok());
+        EXPECT_EQ(Normalised(ui.dtm->configuration), Normalised(ui.Configuration(3, module, 3, isProtected)));
+        EXPECT_FALSE(ui.Hwnd());
+    }
+}
+
 TEST(DPV0EditingTest, EditsOfParametersGoToTheDtmAndItsValuesComeBack)
 {
     ConfigurationUI ui;
