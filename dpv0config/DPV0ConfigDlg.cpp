@@ -161,7 +161,11 @@ XmlNode CDPV0ConfigDlg::ConfigurationWithSelections() const
 {
     std::map<long, long> selections;
     for (const auto& [slotId, row] : m_rows)
-        selections[slotId] = row.GetSelectedModuleId();
+    {
+        // The user cannot change a protected slot, and its module may be one that its list lacks.
+        if (!row.IsProtected())
+            selections[slotId] = row.GetSelectedModuleId();
+    }
 
     const XmlNode copy = m_configuration.Clone();
     for (const XmlNode& element : copy.SelectAll(SlotElements))
@@ -187,12 +191,16 @@ void CDPV0ConfigDlg::ApplySlotSelection()
 
 void CDPV0ConfigDlg::StoreConfiguration()
 {
+    // The user may choose again while the DTM stores, and that choice is not stored.
+    std::map<long, int> sent;
+    for (const auto& [slotId, row] : m_rows)
+        sent.emplace(slotId, row.GetSelection());
     const XmlNode configuration = ConfigurationWithSelections();
     if (!DPV0ConfigurationAccess{Dtm()}.SetConfiguration(configuration.Xml()))
         return;
     m_configuration = configuration;
     for (auto& [slotId, row] : m_rows)
-        row.MarkSaved();
+        row.MarkSaved(sent.at(slotId));
 }
 
 bool CDPV0ConfigDlg::HasModifiedSlot() const
@@ -209,6 +217,7 @@ bool CDPV0ConfigDlg::IsModified() const
 
 void CDPV0ConfigDlg::OnSlotSelectionChanged()
 {
+    ++m_slotChoices;
     const UpdateLock lock{Hwnd()};
     ReloadUserParameters();
     ArrangeControls(false);

@@ -20,6 +20,8 @@ public:
     void UpdateUI(long id, std::wstring_view text) override;
 
     void OnSlotSelectionChanged();
+    // How often the user has chosen a module for a slot.
+    unsigned GetSlotChoiceCount() const { return m_slotChoices; }
     // Hands the selections to the DTM. Unless it stores them, the rows stay modified.
     void ApplySlotSelection();
     bool HasModifiedSlot() const;
@@ -35,7 +37,8 @@ private:
     void ReadConfiguration(const XmlNode& configuration);
     void AddRow(const CProfibusModuleSlot& slot);
     void ClearModulesAndSlots();
-    // A copy of the configuration that differs from it only in the selections.
+    // A copy of the configuration that differs from it only in the selections. A protected slot keeps what the DTM
+    // sent.
     XmlNode ConfigurationWithSelections() const;
     void StoreConfiguration();
 
@@ -62,6 +65,7 @@ private:
     // Holds for every row. A protected slot sets it at load; after that it follows NOTIFY_WRITE_ACCESS.
     bool m_locked = false;
     unsigned m_parameterReloads = 0;
+    unsigned m_slotChoices = 0;
 };
 
 } // namespace zelvan::dpv0config

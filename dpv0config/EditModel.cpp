@@ -9,6 +9,7 @@
 #include "framework/core/dtm/DtmInformation.h"
 #include "framework/core/events/ActionEvent.h"
 #include "framework/core/text/ITextResource.h"
+#include "framework/core/util/AutoFlag.h"
 
 namespace zelvan::dpv0config
 {
@@ -131,6 +132,8 @@ bool CEditModel::IsEditable() const
 
 bool CEditModel::OnEvent(CUIEventBase& event)
 {
+    // An edit after a close that did not happen is a change that nobody has agreed to lose.
+    m_closeAccepted.reset();
     const bool handled = CEditModelBase::OnEvent(event);
     // A failure must stay in here, or the control would never learn that its value was rejected.
     if (handled && event.GetType() != eViewRequest)
@@ -183,7 +186,7 @@ bool CEditModel::OnAction(CActionEvent& event)
     return true;
 }
 
-void CEditModel::OnOk() const
+void CEditModel::OnOk()
 {
     if (CDPV0ConfigDlg* view = GetView())
     {
@@ -191,27 +194,54 @@ void CEditModel::OnOk() const
         if (view->HasModifiedSlot())
             return;
     }
+    AcceptClose();
     CloseUI();
 }
 
-void CEditModel::ConfirmClose() const
+void CEditModel::ConfirmClose()
 {
     if (UserKeepsChanges())
         return;
+    AcceptClose();
     IgnoreFailure([this] { Query<DtmUIRequests>().SendCommand(UI_ID_DPV0_CONFIGURATION, CMD_CONFIGURATION_CLOSED); });
     CloseUI();
 }
 
-// Throws when the question fails, so that nothing is discarded unasked.
-bool CEditModel::UserKeepsChanges() const
+// Throws when the question fails, so that nothing is discarded unasked. While the question is open, the answer to it
+// decides, and a second one is not asked.
+bool CEditModel::UserKeepsChanges()
 {
+    if (m_asking)
+        return true;
     const CDPV0ConfigDlg* view = GetView();
     if (!view || !view->IsModified() || !Query<DtmUIServices>())
         return false;
 
     const std::wstring title = GetTextResource()->GetText(L"DPV0_CONFIG_UI_MSGBOX_TITLE");
     const std::wstring question = GetTextResource()->GetText(L"DPV0_CONFIG_UI_ASK_USER_CLOSE_UI");
+    const CAutoFlag asking{&m_asking};
     return Query<DtmUIServices>().AskUser(EMessageKind::Question, title, question, MB_YESNO, IDYES) == IDNO;
+}
+
+bool CEditModel::CanClose()
+{
+    if (HasAcceptedClose())
+        return true;
+    bool keeps = true;
+    IgnoreFailure([&] { keeps = UserKeepsChanges(); });
+    return !keeps;
+}
+
+void CEditModel::AcceptClose()
+{
+    const CDPV0ConfigDlg* view = GetView();
+    m_closeAccepted = view ? view->GetSlotChoiceCount() : 0;
+}
+
+bool CEditModel::HasAcceptedClose() const
+{
+    const CDPV0ConfigDlg* view = GetView();
+    return m_closeAccepted && (!view || view->GetSlotChoiceCount() == *m_closeAccepted);
 }
 
 void CEditModel::CloseUI() const

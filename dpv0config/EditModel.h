@@ -18,6 +18,9 @@ public:
     void Start() override;
     void UpdateUI(long id, std::wstring_view text) override;
     bool IsEditable() const override;
+    // With changes that are not applied, asks the user, as Cancel does, unless the user has already chosen to close.
+    // A question that fails refuses the release.
+    bool CanClose() override;
     // Every action and every edit is followed by a reload of the view's values.
     bool OnEvent(CUIEventBase& event) override;
     bool OnAction(CActionEvent& event) override;
@@ -33,9 +36,12 @@ private:
     Variant GetDtmProperty(std::wstring_view name) const;
     void ReloadCurrentViewValues(ViewId viewId) const;
 
-    void OnOk() const;
-    void ConfirmClose() const;
-    bool UserKeepsChanges() const;
+    void OnOk();
+    void ConfirmClose();
+    bool UserKeepsChanges();
+    // The user has chosen to close: the release that follows, now or later, asks nothing more.
+    void AcceptClose();
+    bool HasAcceptedClose() const;
     void CloseUI() const;
 
     // Null before the view is made and after the control's window is gone.
@@ -52,6 +58,10 @@ private:
     bool m_communicationSet = false;
     // The DTM has withdrawn write access.
     bool m_locked = false;
+    // The user is being asked whether to discard the changes.
+    bool m_asking = false;
+    // The view's count of slot choices when the user chose to close; empty when the user has not, or has edited since.
+    std::optional<unsigned> m_closeAccepted;
 };
 
 } // namespace zelvan::dpv0config

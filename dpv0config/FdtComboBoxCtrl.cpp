@@ -20,10 +20,10 @@ void CFdtComboBoxCtrl::CreateWindows()
     CreateField(*this, Args(FieldBounds()));
 }
 
-void CFdtComboBoxCtrl::MarkSaved()
+void CFdtComboBoxCtrl::MarkSaved(int selection)
 {
-    m_savedSelection = GetSelection();
-    ShowChanged(false);
+    m_savedSelection = selection;
+    ShowChanged(IsModified());
 }
 
 bool CFdtComboBoxCtrl::IsModified() const

@@ -18,8 +18,8 @@ public:
     // The row decides whether its list takes input.
     void UpdateEnableState() override {}
 
-    // The selection on display becomes the saved one.
-    void MarkSaved();
+    // The entry at this index, CB_ERR for none, becomes the saved one; a list that shows another stays changed.
+    void MarkSaved(int selection);
     bool IsModified() const override;
 
 private:

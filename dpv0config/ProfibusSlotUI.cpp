@@ -62,12 +62,12 @@ void CProfibusSlotUI::SelectModule(long moduleId)
             break;
         }
     }
-    MarkSaved();
+    MarkSaved(GetSelection());
 }
 
 long CProfibusSlotUI::GetSelectedModuleId() const
 {
-    const int index = m_combo ? m_combo->GetSelection() : CB_ERR;
+    const int index = GetSelection();
     return index == CB_ERR ? NoModule : ModuleIdAt(index);
 }
 
@@ -93,10 +93,10 @@ void CProfibusSlotUI::UpdateEnableState()
     EnableWindow(List(), m_enabled && !m_slot.isProtected);
 }
 
-void CProfibusSlotUI::MarkSaved()
+void CProfibusSlotUI::MarkSaved(int selection)
 {
     if (m_combo)
-        m_combo->MarkSaved();
+        m_combo->MarkSaved(selection);
 }
 
 void CProfibusSlotUI::MoveTo(int x, int y)

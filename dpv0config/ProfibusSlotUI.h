@@ -19,13 +19,17 @@ public:
     void SelectModule(long moduleId);
     // NoModule without a selection.
     long GetSelectedModuleId() const;
+    // The entry on display, CB_ERR for none.
+    int GetSelection() const { return m_combo ? m_combo->GetSelection() : CB_ERR; }
 
     // The list takes input while the row is enabled and not protected.
     void SetEnabled(bool enabled);
     void SetProtected(bool isProtected);
+    bool IsProtected() const { return m_slot.isProtected; }
 
     bool IsModified() const { return m_combo && m_combo->IsModified(); }
-    void MarkSaved();
+    // The entry at this index, as GetSelection gave it, becomes the saved one.
+    void MarkSaved(int selection);
     void MoveTo(int x, int y);
     SIZE GetSize() const { return m_combo ? m_combo->GetSize() : SIZE{}; }
     long GetSlotId() const { return m_slot.id; }

@@ -76,6 +76,30 @@ TEST(DPV0EditingTest, ARefusedConfigurationStaysModifiedAndOkDoesNotClose)
     EXPECT_THAT(TakeOutcome(ui), ElementsAre(Applied, Closed));
 }
 
+TEST(DPV0EditingTest, AChoiceMadeWhileTheDtmStoresStaysAChange)
+{
+    ConfigurationUI ui;
+    ui.dtm->answers.closeUI = [](const std::wstring&) {};
+    ASSERT_TRUE(ui.Start());
+    const HWND icon = ui.IconOf(ui.Lists()[1]);
+    const LRESULT savedIcon = Send(icon, STM_GETICON);
+
+    ui.Choose(1, Position);
+    ui.dtm->Once("SetConfiguration", [&] { ui.Choose(1, Status); });
+    Click(ui.Apply());
+    EXPECT_EQ(Normalised(ui.dtm->configuration), Normalised(ui.Configuration(1, 1, 3)));
+    EXPECT_NE(Send(icon, STM_GETICON), savedIcon);
+    EXPECT_EQ(ui.EnabledStates(), "111 11");
+    ui.dtm->userAnswer = IDNO;
+    Click(ui.Cancel());
+    EXPECT_THAT(TakeOutcome(ui), ElementsAre(Applied, Asked));
+
+    // What the DTM holds now is the saved selection.
+    ui.Choose(1, Position);
+    EXPECT_EQ(Send(icon, STM_GETICON), savedIcon);
+    EXPECT_EQ(ui.EnabledStates(), "111 10");
+}
+
 TEST(DPV0EditingTest, CancelAsksBeforeItDiscardsChanges)
 {
     ConfigurationUI ui;
@@ -101,6 +125,86 @@ TEST(DPV0EditingTest, CancelAsksBeforeItDiscardsChanges)
     ui.dtm->answers.closeUI = [&](const std::wstring&) { ui.Close(); };
     EXPECT_THAT(cancel(), ElementsAre(Discarded, Closed));
     EXPECT_FALSE(ui.Hwnd());
+}
+
+TEST(DPV0EditingTest, ClosingTheFrameAsksBeforeItDiscardsChanges)
+{
+    ConfigurationUI ui;
+    ASSERT_TRUE(ui.Start());
+    ui.Choose(1, Status);
+    const auto close = [&] {
+        const bool closed = ui.Close();
+        EXPECT_EQ(ui.dtm->Count("SetConfiguration"), 0u);
+        EXPECT_EQ(ui.dtm->Count("UnregisterUI"), closed ? 1u : 0u);
+        EXPECT_EQ(ui.Hwnd() == nullptr, closed);
+        return TakeOutcome(ui);
+    };
+
+    ui.dtm->userAnswer = IDNO;
+    EXPECT_THAT(close(), ElementsAre(Asked));
+    ui.dtm->Fail("AskUser");
+    EXPECT_THAT(close(), ElementsAre(Asked));
+    ui.dtm->Restore();
+    // While the question is open, the frame asking again gets a refusal, not a second question.
+    ui.dtm->Once("AskUser", [&] { EXPECT_FALSE(ui.PrepareToRelease()); });
+    EXPECT_THAT(close(), ElementsAre(Asked));
+    EXPECT_EQ(ui.EnabledStates(), "111 11");
+
+    ui.dtm->userAnswer = IDYES;
+    EXPECT_THAT(close(), ElementsAre(Asked));
+}
+
+TEST(DPV0EditingTest, AChosenCloseAsksNothingMoreUntilTheNextChange)
+{
+    using Step = std::function<void(ConfigurationUI&)>;
+    const Step chooseAndCancel = [](ConfigurationUI& ui) {
+        ui.Choose(1, Status);
+        Click(ui.Cancel());
+    };
+    const Step enterAndOk = [](ConfigurationUI& ui) {
+        ui.Enter(L"60");
+        Click(ui.Ok());
+    };
+    const struct
+    {
+        Step close;
+        size_t questions;
+    } closes[] = {{chooseAndCancel, 1}, {enterAndOk, 0}};
+    for (const auto& [close, questions] : closes)
+    {
+        SCOPED_TRACE(questions);
+        ConfigurationUI ui;
+        // The parameter counts as a change that OK does not store.
+        ui.dtm->answers.getViewValues = [](const std::wstring&) {
+            return L"<ControlData tag='11' value='50' modified='1'/>";
+        };
+        ASSERT_TRUE(ui.Start());
+        close(ui);
+        EXPECT_FALSE(ui.Hwnd());
+        EXPECT_EQ(ui.dtm->Count("AskUser"), questions);
+    }
+
+    // The DTM leaves the frame to close later, and the user may go on meanwhile.
+    const struct
+    {
+        Step change;
+        bool asks;
+    } afterwards[] = {{nullptr, false},
+                      {[](ConfigurationUI& ui) { ui.Choose(1, Position); }, true},
+                      {[](ConfigurationUI& ui) { ui.Enter(L"70"); }, true}};
+    for (const auto& [change, asks] : afterwards)
+    {
+        SCOPED_TRACE(asks);
+        ConfigurationUI ui;
+        ui.dtm->answers.closeUI = [](const std::wstring&) {};
+        ASSERT_TRUE(ui.Start());
+        chooseAndCancel(ui);
+        ASSERT_THAT(TakeOutcome(ui), ElementsAre(Asked, Discarded, Closed));
+        if (change)
+            change(ui);
+        EXPECT_TRUE(ui.Close());
+        EXPECT_EQ(ui.dtm->Count("AskUser"), asks ? 1u : 0u);
+    }
 }
 
 TEST(DPV0EditingTest, EachWayOfLockingDisablesEverythingButCancel)
@@ -160,6 +264,28 @@ TEST(DPV0EditingTest, AProtectedSlotLocksAllRowsAndWriteAccessUnlocksOnlyTheOthe
     EXPECT_EQ(ui.EnabledStates(), "000 10");
     ui.dtm->Notify(NOTIFY_WRITE_ACCESS, L"1");
     EXPECT_EQ(ui.EnabledStates(), "101 10");
+}
+
+TEST(DPV0EditingTest, AProtectedSlotGoesBackWithTheModuleThatTheDtmSent)
+{
+    const std::wstring isProtected = L"isProtected='1'";
+    // One module that the slot's list has, and one that it lacks.
+    for (const int module : {2, 9})
+    {
+        SCOPED_TRACE(module);
+        ConfigurationUI ui;
+        ui.dtm->configuration = ui.Configuration(1, module, 3, isProtected);
+        ASSERT_TRUE(ui.Start());
+        ui.dtm->Notify(NOTIFY_WRITE_ACCESS, L"1");
+        ui.Choose(0, Status);
+        const std::wstring asked = ui.dtm->CallsOf("GetUserParameters").back().arguments.at(0);
+        EXPECT_EQ(XmlNode::Parse(asked).Select(L"//Slot[@slotID='02']").Attribute(L"selModuleID"),
+                  std::to_wstring(module));
+
+        Click(ui.Ok());
+        EXPECT_EQ(Normalised(ui.dtm->configuration), Normalised(ui.Configuration(3, module, 3, isProtected)));
+        EXPECT_FALSE(ui.Hwnd());
+    }
 }
 
 TEST(DPV0EditingTest, EditsOfParametersGoToTheDtmAndItsValuesComeBack)
