@@ -226,6 +226,28 @@ TEST(ExtractionPage, WaitsForTheNameWhileAnotherUploadRuns)
     }
 }
 
+// A DTM need not propose a file name (the simulated actuator does not); the end of the upload is then all that the
+// page hears of it.
+TEST(ExtractionPage, TheEndOfAnotherUploadFreesTheButtons)
+{
+    for (const auto& [end, status] : {std::pair{NOTIFY_UPLOAD_SUCCEEDED, L"DLE_UPLOAD_STATUS_SUCEESS"},
+                                      std::pair{NOTIFY_UPLOAD_FAILED, L"DLE_UPLOAD_STATUS_FAILED"},
+                                      std::pair{NOTIFY_UPLOAD_CANCELLED, L"DLE_UPLOAD_STATUS_CANCELLED"}})
+    {
+        SCOPED_TRACE(end);
+        ExtractUI ui;
+        ui.dtm->uploadRunning = true;
+        ASSERT_TRUE(ui.Start(UploadFunction));
+        ASSERT_EQ(ui.EnabledButtons(), "");
+        ui.dtm->uploadRunning = false;
+        ui.dtm->Notify(end, ExtractUI::Path);
+        EXPECT_EQ(ui.Status(), status);
+        EXPECT_EQ(ui.EnabledButtons(), "Browse Reset");
+        SetText(ui.Item(IDC_EXTRACT_PATH), ExtractUI::Path);
+        EXPECT_EQ(ui.EnabledButtons(), "Browse Upload Reset");
+    }
+}
+
 TEST(ExtractionPage, AResetShowsNothingOfTheUploadBefore)
 {
     ExtractUI ui;
