@@ -138,6 +138,22 @@ TEST_P(Extraction, WithoutTheDataloggerInterfaceEverythingFails)
     EXPECT_EQ(ui.Text(IDC_VIEW_TEXT), L"DLV_FAIL_TO_DISPLAY_FILE");
 }
 
+// The datalogger interface is found through the requests interface, so a DTM without that is never asked at all.
+TEST(ExtractionPage, WithoutTheRequestsInterfaceTheDataloggerIsNotAsked)
+{
+    ExtractUI ui;
+    ui.dtm->Withhold<IDtmUIRequests>();
+    ASSERT_TRUE(ui.Start(UploadFunction));
+    ui.Upload();
+    EXPECT_EQ(ui.Status(), L"DLE_UPLOAD_STATUS_FAILED");
+    Click(ui.Item(IDC_EXTRACT_RESET));
+    EXPECT_EQ(ui.Status(), L"DLE_RESET_STATUS_FAILED");
+    SetText(ui.Item(IDC_VIEW_PATH), ExtractUI::Path);
+    ui.ShowFileView();
+    EXPECT_EQ(ui.Text(IDC_VIEW_TEXT), L"DLV_FAIL_TO_DISPLAY_FILE");
+    EXPECT_THAT(ui.dtm->Log({"IsUploadRunning", "StartUpload", "ResetDatalogger", "GetFileText"}), IsEmpty());
+}
+
 TEST_P(Extraction, CloseCancelsTheUploadAndLetsTheDllGo)
 {
     ASSERT_TRUE(ui.Start(UploadFunction));
