@@ -494,7 +494,8 @@ struct Write
     const Device& device;
     long parameterId;
     std::wstring_view value;
-    std::wstring_view refusal; // empty where the device takes the value
+    std::wstring_view refusal;   // empty where the device takes the value
+    std::wstring_view kept = {}; // what it then holds, in its own format
 };
 
 void PrintTo(const Write& write, std::ostream* out)
@@ -505,11 +506,14 @@ void PrintTo(const Write& write, std::ostream* out)
 // What a device checks itself, whatever the user interface did.
 const Write Writes[] = {
     {Online, 202, L"95", L"The device keeps 45 rpm: it takes a whole number from 10 to 90 rpm."},
-    {Online, 202, L"10", L""},
+    {Online, 202, L"10", L"", L"10"},
+    {Online, 202, L" +012 ", L"", L"12"},
     {Online, 202, L"4.5e1", L"The device keeps 45 rpm: it takes a whole number from 10 to 90 rpm."},
     {Online, 204, L"100.5", L"The device keeps 25.0 %: it takes a number from 0 to 100 %."},
     {Online, 204, L"nan", L"The device keeps 25.0 %: it takes a number from 0 to 100 %."},
-    {Online, 204, L" 99.5 ", L""},
+    {Online, 204, L" 99.5 ", L"", L"99.5"},
+    {Online, 204, L"5e1", L"", L"50.0"},
+    {Online, 204, L"-0", L"", L"0.0"},
     {Online, 401, L"5", L"The device keeps 80 Nm: it takes a whole number from 10 to 150 Nm."},
     {Online, 401, L"", L"The device keeps 80 Nm: it takes a whole number from 10 to 150 Nm."},
     {Online, 401, L"130", L"The gearbox of this actuator takes at most 120 Nm. The device keeps the previous limit."},
@@ -517,8 +521,9 @@ const Write Writes[] = {
     {Dpv0, 301, L"abc", L"The device keeps 100: it takes a whole number from 0 to 1000 in steps of 10."},
     {Dpv0, 301, L"15", L"The device keeps 100: it takes a whole number from 0 to 1000 in steps of 10."},
     {Dpv0, 301, L"1010", L"The device keeps 100: it takes a whole number from 0 to 1000 in steps of 10."},
-    {Dpv0, 301, L"0", L""},
+    {Dpv0, 301, L"0", L"", L"0"},
     {Dpv0, 102, L"0.05", L"The device keeps 0.5: it takes a number from 0.1 to 10."},
+    {Dpv0, 102, L"1e1", L"", L"10.0"},
     {Dpv0, 999, L"1", L"The device has no parameter 999."},
 };
 
@@ -531,7 +536,7 @@ std::wstring ValueHeld(StandInDtm& dtm, long parameterId)
     return data ? data.Attribute(L"value", L"") : L"(none)";
 }
 
-TEST(SimulatedActuatorWrites, RefusesAValueOutOfRangeWithItsOwnReasonAndKeepsItsValue)
+TEST(SimulatedActuatorWrites, KeepATakenValueInTheDevicesFormatAndRefuseOneOutOfRangeWithItsOwnReason)
 {
     for (const Write& write : Writes)
     {
@@ -542,7 +547,7 @@ TEST(SimulatedActuatorWrites, RefusesAValueOutOfRangeWithItsOwnReasonAndKeepsIts
 
         EXPECT_EQ(dtm->answers.setParameterValue(write.parameterId, std::wstring{write.value}),
                   std::wstring{write.refusal});
-        EXPECT_EQ(ValueHeld(*dtm.Get(), write.parameterId), write.refusal.empty() ? std::wstring{write.value} : before);
+        EXPECT_EQ(ValueHeld(*dtm.Get(), write.parameterId), write.refusal.empty() ? std::wstring{write.kept} : before);
     }
 }
 
@@ -666,8 +671,8 @@ TEST_P(SimulatedCalibration, ChecksTheOffsetsAgainstTheirRangeAsTheUserTypes)
     }
     Click(FindText(ui.ControlWindow(), L"Finish"));
     ASSERT_TRUE(PumpUntil([&] { return FindText(ui.ControlWindow(), L"Calibration"); }));
-    EXPECT_EQ(ValueHeld(*ui.dtm.Get(), 302), L"20");
-    EXPECT_EQ(ValueHeld(*ui.dtm.Get(), 303), L"20");
+    EXPECT_EQ(ValueHeld(*ui.dtm.Get(), 302), L"20.0");
+    EXPECT_EQ(ValueHeld(*ui.dtm.Get(), 303), L"20.0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, SimulatedCalibration, testing::ValuesIn(CalibrationOrders),
@@ -751,6 +756,7 @@ TEST_P(CalibrationAnswers, ShowEachOffsetAsTheDeviceHoldsItAndRefuseOneOutOfRang
     const std::wstring_view refused[] = {L"20.5", L"-0.5", L"abc", L"", L"1e3"};
     const std::map<long, std::wstring> held{{302, L"0.5"}, {303, L"1.0"}};
     const std::wstring entered[] = {L"20", L"0"};
+    const std::wstring kept[] = {L"20.0", L"0.0"}; // as the device holds them
     Begin();
     XmlNode page = Answer(L"next", L"first", order.first);
     for (size_t offset = 0; offset < std::size(order.offsets); ++offset)
@@ -786,15 +792,15 @@ TEST_P(CalibrationAnswers, ShowEachOffsetAsTheDeviceHoldsItAndRefuseOneOutOfRang
         page = Answer(StepButton(offset), tag, entered[offset]);
     }
     EXPECT_TRUE(watch->ended);
-    EXPECT_EQ(ValueHeld(*dtm.Get(), order.offsets[0].parameterId), entered[0]);
-    EXPECT_EQ(ValueHeld(*dtm.Get(), order.offsets[1].parameterId), entered[1]);
+    EXPECT_EQ(ValueHeld(*dtm.Get(), order.offsets[0].parameterId), kept[0]);
+    EXPECT_EQ(ValueHeld(*dtm.Get(), order.offsets[1].parameterId), kept[1]);
 
     // The next calibration starts from what the device holds now.
     Begin();
     page = Answer(L"next", L"first", order.first);
     EXPECT_EQ(
         page.FindByAttribute(L"//ControlData", L"tag", std::wstring{order.offsets[0].tag}).Attribute(L"value", L""),
-        entered[0]);
+        kept[0]);
     Answer(L"cancel");
     EXPECT_TRUE(watch->ended);
 }
