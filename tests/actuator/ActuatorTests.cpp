@@ -12,6 +12,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace zelvan::test
 {
 namespace
@@ -226,6 +228,79 @@ TEST(SimulatedDatalogger, CancelledUploadWritesNothingAndFreesTheButtons)
     EXPECT_EQ(GetFileAttributesW(path.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
+// Uploads into the file once the datalogger is free, and waits until the upload has ended.
+void Upload(StandInDtm& dtm, const std::wstring& path)
+{
+    ASSERT_TRUE(PumpUntil([&] {
+        VARIANT_BOOL started = VARIANT_FALSE;
+        return SUCCEEDED(dtm.StartUpload(Bstr{path}.Get(), &started)) && started == VARIANT_TRUE;
+    }));
+    ASSERT_TRUE(PumpUntil([&] {
+        VARIANT_BOOL running = VARIANT_TRUE;
+        return SUCCEEDED(dtm.IsUploadRunning(&running)) && running == VARIANT_FALSE;
+    }));
+}
+
+// Where the cells of each line of the text box start that follow a tab, by line; a line without a tab has none.
+std::vector<std::vector<int>> CellStarts(HWND box)
+{
+    const std::wstring text = GetText(box);
+    std::vector<std::vector<int>> lines(1);
+    for (size_t index = 0; index < text.size(); ++index)
+    {
+        if (text[index] == L'\n')
+            lines.emplace_back();
+        else if (text[index] == L'\t' && index + 1 < text.size() && text[index + 1] != L'\t')
+            lines.back().push_back(static_cast<short>(LOWORD(Send(box, EM_POSFROMCHAR, index + 1))));
+    }
+    return lines;
+}
+
+// Each run of lines with tabs is a table, whose cells start where those of the same place in its longest line do. A
+// line may stop short of that, as a heading over a last column that holds two.
+void ExpectColumnsLinedUp(const std::vector<std::vector<int>>& lines)
+{
+    for (auto table = lines.begin(); table != lines.end();)
+    {
+        const auto end = std::find_if(table, lines.end(), [](const std::vector<int>& line) { return line.empty(); });
+        const auto longest =
+            std::max_element(table, end, [](auto& one, auto& other) { return one.size() < other.size(); });
+        for (auto line = table; line != end; ++line)
+            EXPECT_TRUE(std::equal(line->begin(), line->end(), longest->begin()))
+                << "line " << line - lines.begin() << ": " << testing::PrintToString(*line) << ", longest "
+                << testing::PrintToString(*longest);
+        table = end == lines.end() ? end : end + 1;
+    }
+}
+
+TEST(SimulatedFileView, LinesUpTheColumnsOfEachFileAtTheTabStopsOfItsFont)
+{
+    SimulatedActuator ui{FileView};
+    ASSERT_TRUE(ui.Start(FileView.functionId));
+    const HWND tree = FindWindows(ui.ControlWindow(), WC_TREEVIEWW).at(0);
+    for (const wchar_t* name : {L"simulated-columns.dfg", L"simulated-columns.ucf"})
+    {
+        SCOPED_TRACE(testing::PrintToString(name));
+        const std::wstring path = TemporaryFile(name);
+        Upload(*ui.dtm.Get(), path);
+        SetText(ui.Item(IDC_VIEW_PATH), path);
+        // The page shows the file again each time it is shown.
+        for (const UINT key : {VK_UP, VK_END})
+        {
+            Send(tree, WM_KEYDOWN, key);
+            PumpMessages();
+        }
+        const HWND box = ui.Item(IDC_VIEW_TEXT);
+        ASSERT_TRUE(box);
+        const std::wstring text = GetText(box);
+        EXPECT_THAT(text, HasSubstr(L"\t"));
+        EXPECT_THAT(text, testing::Not(HasSubstr(L"  "))) << "aligned with blanks";
+        const std::vector<std::vector<int>> lines = CellStarts(box);
+        ExpectColumnsLinedUp(lines);
+        DeleteFileW(path.c_str());
+    }
+}
+
 void WriteFile(const std::wstring& path, std::string_view content)
 {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{_wfopen(path.c_str(), L"wb"), std::fclose};
@@ -247,18 +322,7 @@ protected:
     // A path in the temporary folder, removed after the test.
     std::wstring File(std::wstring_view name) { return m_files.emplace_back(TemporaryFile(name)); }
 
-    // Uploads into the file once the datalogger is free, and waits until the upload has ended.
-    void Upload(const std::wstring& path)
-    {
-        ASSERT_TRUE(PumpUntil([&] {
-            VARIANT_BOOL started = VARIANT_FALSE;
-            return SUCCEEDED(dtm->StartUpload(Bstr{path}.Get(), &started)) && started == VARIANT_TRUE;
-        }));
-        ASSERT_TRUE(PumpUntil([&] {
-            VARIANT_BOOL running = VARIANT_TRUE;
-            return SUCCEEDED(dtm->IsUploadRunning(&running)) && running == VARIANT_FALSE;
-        }));
-    }
+    void Upload(const std::wstring& path) { test::Upload(*dtm.Get(), path); }
 
     struct Shown
     {
@@ -289,7 +353,7 @@ TEST_F(ActuatorFiles, ShowsTheDataloggerAndTheEepromImageThatItsUploadWrote)
     } files[] = {
         {L"simulated-datalogger.dfg", L"Partial stroke test passed"},
         // "ZA 250" at the first address, as the rows of the image show it.
-        {L"simulated-eeprom.ucf", L"0000  5A 41 20 32 35 30"},
+        {L"simulated-eeprom.ucf", L"0000\t5A 41\t20 32\t35 30"},
     };
     for (const auto& file : files)
     {
