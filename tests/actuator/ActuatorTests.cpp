@@ -639,19 +639,20 @@ TEST(SimulatedDpv0Configuration, MarksAChangedUserParameterUntilItIsAppliedOrDis
     enter(L"2");
     Click(apply);
     EXPECT_FALSE(IsWindowEnabled(apply));
-    EXPECT_EQ(GetText(field), L"2");
+    // As the device keeps it.
+    EXPECT_EQ(GetText(field), L"2.0");
 
     enter(L"3");
     ui.dtm->userAnswer = IDNO;
     Click(cancel);
     EXPECT_EQ(ui.dtm->Count("AskUser"), 1u);
-    EXPECT_EQ(GetText(field), L"3");
+    EXPECT_EQ(GetText(field), L"3.0");
     EXPECT_TRUE(IsWindowEnabled(apply));
 
     ui.dtm->userAnswer = IDYES;
     Click(cancel);
     EXPECT_EQ(ui.dtm->Count("AskUser"), 2u);
-    EXPECT_EQ(GetText(field), L"2");
+    EXPECT_EQ(GetText(field), L"2.0");
     EXPECT_FALSE(IsWindowEnabled(apply));
 }
 
