@@ -61,8 +61,8 @@ void CDLExtractPage::UpdateUI(long id, std::wstring_view text)
     case NOTIFY_UPLOAD_FILE_NAME: return OnFileNameProposed(text);
     case NOTIFY_UPLOAD_PROGRESS: return ShowProgress(CConversions::to_int(text));
     case NOTIFY_UPLOAD_SUCCEEDED: return OnUploadSucceeded(text);
-    case NOTIFY_UPLOAD_FAILED: return EndJob(m_uploadBusy, UploadFailed);
-    case NOTIFY_UPLOAD_CANCELLED: return EndJob(m_uploadBusy, UploadCancelled);
+    case NOTIFY_UPLOAD_FAILED: return EndUpload(UploadFailed);
+    case NOTIFY_UPLOAD_CANCELLED: return EndUpload(UploadCancelled);
     case NOTIFY_RESET_SUCCEEDED: return EndJob(m_resetBusy, ResetSucceeded);
     case NOTIFY_RESET_FAILED: return EndJob(m_resetBusy, ResetFailed);
     }
@@ -144,7 +144,7 @@ void CDLExtractPage::OnUploadSucceeded(std::wstring_view path)
     if (m_viewPage)
         m_viewPage->SetFilePath(path);
     ShowProgress(FullProgress);
-    EndJob(m_uploadBusy, UploadSucceeded);
+    EndUpload(UploadSucceeded);
 }
 
 void CDLExtractPage::OnFileNameProposed(std::wstring_view name)
@@ -156,6 +156,13 @@ void CDLExtractPage::OnFileNameProposed(std::wstring_view name)
     }
     m_uploadRunningElsewhere = false;
     UpdateButtons();
+}
+
+// The DTM runs one upload at a time, so the end of any, this page's or one that it found running, frees the page.
+void CDLExtractPage::EndUpload(std::wstring_view statusKey)
+{
+    m_uploadRunningElsewhere = false;
+    EndJob(m_uploadBusy, statusKey);
 }
 
 void CDLExtractPage::BeginJob(bool& busy)

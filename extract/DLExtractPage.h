@@ -43,6 +43,7 @@ private:
     // Both take the flag of the job.
     void BeginJob(bool& busy);
     void EndJob(bool& busy, std::wstring_view statusKey);
+    void EndUpload(std::wstring_view statusKey);
 
     void UpdateButtons() const;
     void EnableButton(int id, bool enabled) const;
@@ -53,7 +54,7 @@ private:
     CDLViewPage* m_viewPage = nullptr;
     bool m_uploadBusy = false;
     bool m_resetBusy = false;
-    // Found when the page is activated; it lasts until the DTM proposes a file name.
+    // Found when the page is activated; it lasts until the DTM proposes a file name or reports the end of an upload.
     bool m_uploadRunningElsewhere = false;
     bool m_nameFromDtm = false;
     std::wstring m_defaultFileName = L"Actuator Datalogger File";

@@ -50,8 +50,9 @@ public:
         if (std::wstring refusal = RefusalOutsideRange(data, value); !refusal.empty())
             return refusal;
         const std::wstring& applied = m_applied.try_emplace(parameterId, data.Attribute(L"value", L"")).first->second;
-        data.SetAttribute(L"value", value);
-        data.SetAttribute(L"modified", value == applied ? L"0" : L"1");
+        const std::wstring kept = KeptValue(data, value);
+        data.SetAttribute(L"value", kept);
+        data.SetAttribute(L"modified", kept == applied ? L"0" : L"1");
         return {};
     }
 

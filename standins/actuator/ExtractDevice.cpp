@@ -98,24 +98,28 @@ std::wstring DataloggerDocument(const XmlNode& records)
 }
 
 // The page shows the file's path above its text, so the listing leaves it out.
+//
+// The page's font is proportional, so the columns start at the tab stops of its text box, one every eight average
+// characters. Each cell of the first columns is well narrower than that, so that one tab ends it whatever the font;
+// the units go above them for that. Date and time are wider, but as wide in every row, so the events after them line
+// up as well, and the heading over both is the last.
 std::wstring DataloggerListing(const XmlNode& datalogger)
 {
     const std::vector<XmlNode> entries = datalogger.SelectAll(L"Entry");
     const auto read = [](const XmlNode& node, const wchar_t* name) { return node.Attribute(name, L""); };
 
     std::wstring listing = read(datalogger, L"device") + L": datalogger\r\n";
-    listing += L"Tag: " + read(datalogger, L"tag") + L"    Serial number: " + read(datalogger, L"serialNumber") +
-               L"    Firmware: " + read(datalogger, L"firmware") + L"    Entries: " + std::to_wstring(entries.size()) +
+    listing += L"Tag: " + read(datalogger, L"tag") + L"\tSerial number: " + read(datalogger, L"serialNumber") +
+               L"\tFirmware: " + read(datalogger, L"firmware") + L"\tEntries: " + std::to_wstring(entries.size()) +
                L"\r\n\r\n";
-    listing += Formatted(L"%4ls  %-10ls  %-8ls  %-28ls %9ls %7ls %6ls\r\n", L"No.", L"Date", L"Time", L"Event",
-                         L"Position", L"Torque", L"Temp.");
+    listing += L"Position and torque in percent, temperature in degrees Celsius\r\n";
+    listing += L"No.\tPosition\tTorque\tTemp.\tDate and time, event\r\n";
     for (size_t index = 0; index < entries.size(); ++index)
     {
         const XmlNode& entry = entries[index];
-        listing += Formatted(L"%4zu  %-10ls  %-8ls  %-28ls %7ls %% %5ls %% %3ls C\r\n", index + 1,
-                             read(entry, L"date").c_str(), read(entry, L"time").c_str(), read(entry, L"event").c_str(),
-                             read(entry, L"position").c_str(), read(entry, L"torque").c_str(),
-                             read(entry, L"temperature").c_str());
+        listing += std::to_wstring(index + 1) + L"\t" + read(entry, L"position") + L"\t" + read(entry, L"torque") +
+                   L"\t" + read(entry, L"temperature") + L"\t" + read(entry, L"date") + L" " + read(entry, L"time") +
+                   L"\t" + read(entry, L"event") + L"\r\n";
     }
     return listing;
 }
@@ -185,6 +189,8 @@ std::optional<std::string> EepromBytes(std::string_view text)
     return bytes.size() == EepromSize ? std::optional{bytes} : std::nullopt;
 }
 
+// The fields one to a line, then the rows: the address, the bytes in pairs, each pair at a tab stop of its own as the
+// datalogger's columns are, and what of them is printable.
 std::wstring EepromListing(const std::string& bytes)
 {
     const auto text = [&](size_t address, size_t size) {
@@ -195,8 +201,7 @@ std::wstring EepromListing(const std::string& bytes)
     };
     std::wstring listing = text(EepromFields[0].address, EepromFields[0].size) + L": EEPROM image\r\n\r\n";
     for (const EepromField& field : EepromFields)
-        listing += Formatted(L"%-15ls %ls\r\n", (std::wstring{field.label} + L":").c_str(),
-                             text(field.address, field.size).c_str());
+        listing += std::wstring{field.label} + L": " + text(field.address, field.size) + L"\r\n";
     listing += L"\r\n";
     for (size_t address = 0; address < bytes.size(); address += EepromRowSize)
     {
@@ -204,7 +209,11 @@ std::wstring EepromListing(const std::string& bytes)
         std::wstring printable;
         for (const char byte : row)
             printable += byte >= 0x20 && byte < 0x7F ? static_cast<wchar_t>(byte) : L'.';
-        listing += Formatted(L"%04zX ", address) + HexadecimalBytes(row) + L"  " + printable + L"\r\n";
+        listing += Formatted(L"%04zX", address);
+        for (size_t pair = 0; pair + 1 < row.size(); pair += 2)
+            listing += Formatted(L"\t%02X %02X", static_cast<unsigned char>(row[pair]),
+                                 static_cast<unsigned char>(row[pair + 1]));
+        listing += L"\t" + printable + L"\r\n";
     }
     return listing;
 }

@@ -114,7 +114,7 @@ public:
     {
         std::wstring refusal = Refusal(id, value);
         if (refusal.empty())
-            ParameterData(id).SetAttribute(L"value", value);
+            Keep(ParameterData(id), value);
         return refusal;
     }
 
@@ -194,7 +194,7 @@ public:
             const std::optional<std::wstring> fixed = store.Attribute(L"value");
             const auto entered = m_entered.find(store.Attribute(L"tag", L""));
             if (const XmlNode data = ParameterData(StoredId(store)); data && (fixed || entered != m_entered.end()))
-                data.SetAttribute(L"value", fixed ? *fixed : entered->second);
+                Keep(data, fixed ? *fixed : entered->second);
         }
         return EndMethod();
     }
@@ -239,6 +239,12 @@ private:
                 return limit.Attribute(L"text", L"");
         }
         return {};
+    }
+
+    // The value is one that the device takes.
+    static void Keep(const XmlNode& data, const std::wstring& value)
+    {
+        data.SetAttribute(L"value", KeptValue(data, value));
     }
 
     static long StoredId(const XmlNode& store) { return std::stol(store.Attribute(L"parameterID", L"0")); }

@@ -4,12 +4,16 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 
 namespace zelvan::standins
 {
 namespace
 {
+
+// The device keeps its numbers that are not whole to a tenth.
+constexpr int KeptDecimals = 1;
 
 // The whole text as a finite number, or nothing.
 std::optional<double> Number(std::wstring_view text, bool whole)
@@ -22,6 +26,15 @@ std::optional<double> Number(std::wstring_view text, bool whole)
     if (number.empty() || *end != L'\0' || errno == ERANGE || !std::isfinite(read))
         return {};
     return read;
+}
+
+// Whether the parameter's range is one of whole numbers or of other numbers; nothing when it has no range of numbers.
+std::optional<bool> WholeRange(const XmlNode& range)
+{
+    const std::wstring type = range ? range.Attribute(L"type", L"") : L"";
+    if (type != L"numericRange" && type != L"numericRange_double")
+        return {};
+    return type == L"numericRange";
 }
 
 } // namespace
@@ -40,11 +53,11 @@ void AddRanges(const std::vector<XmlNode>& controls, const XmlNode& values)
 std::wstring RefusalOutsideRange(const XmlNode& data, const std::wstring& value)
 {
     const XmlNode range = data.Child(L"Validator");
-    const std::wstring type = range ? range.Attribute(L"type", L"") : L"";
-    if (type != L"numericRange" && type != L"numericRange_double")
+    const std::optional<bool> wholeRange = WholeRange(range);
+    if (!wholeRange)
         return {};
 
-    const bool whole = type == L"numericRange";
+    const bool whole = *wholeRange;
     const std::wstring min = range.Attribute(L"min", L"");
     const std::wstring max = range.Attribute(L"max", L"");
     const std::wstring step = whole ? range.Attribute(L"step", L"") : L"";
@@ -69,6 +82,18 @@ std::wstring RefusalOutsideRange(const XmlNode& data, const std::wstring& value)
     if (steps && *steps > 0)
         taken += L" in steps of " + step;
     return L"The device keeps " + data.Attribute(L"value", L"") + unit + L": it takes " + taken + L".";
+}
+
+std::wstring KeptValue(const XmlNode& data, const std::wstring& value)
+{
+    const std::optional<bool> whole = WholeRange(data.Child(L"Validator"));
+    const std::optional<double> number = whole ? Number(value, *whole) : std::nullopt;
+    if (!number)
+        return value;
+    wchar_t text[64] = {};
+    // Plus zero, so that a negative zero is kept as zero.
+    std::swprintf(text, std::size(text), L"%.*f", *whole ? 0 : KeptDecimals, *number + 0.0);
+    return text;
 }
 
 } // namespace zelvan::standins

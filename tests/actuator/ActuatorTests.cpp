@@ -12,6 +12,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace zelvan::test
 {
 namespace
@@ -226,6 +228,79 @@ TEST(SimulatedDatalogger, CancelledUploadWritesNothingAndFreesTheButtons)
     EXPECT_EQ(GetFileAttributesW(path.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
+// Uploads into the file once the datalogger is free, and waits until the upload has ended.
+void Upload(StandInDtm& dtm, const std::wstring& path)
+{
+    ASSERT_TRUE(PumpUntil([&] {
+        VARIANT_BOOL started = VARIANT_FALSE;
+        return SUCCEEDED(dtm.StartUpload(Bstr{path}.Get(), &started)) && started == VARIANT_TRUE;
+    }));
+    ASSERT_TRUE(PumpUntil([&] {
+        VARIANT_BOOL running = VARIANT_TRUE;
+        return SUCCEEDED(dtm.IsUploadRunning(&running)) && running == VARIANT_FALSE;
+    }));
+}
+
+// Where the cells of each line of the text box start that follow a tab, by line; a line without a tab has none.
+std::vector<std::vector<int>> CellStarts(HWND box)
+{
+    const std::wstring text = GetText(box);
+    std::vector<std::vector<int>> lines(1);
+    for (size_t index = 0; index < text.size(); ++index)
+    {
+        if (text[index] == L'\n')
+            lines.emplace_back();
+        else if (text[index] == L'\t' && index + 1 < text.size() && text[index + 1] != L'\t')
+            lines.back().push_back(static_cast<short>(LOWORD(Send(box, EM_POSFROMCHAR, index + 1))));
+    }
+    return lines;
+}
+
+// Each run of lines with tabs is a table, whose cells start where those of the same place in its longest line do. A
+// line may stop short of that, as a heading over a last column that holds two.
+void ExpectColumnsLinedUp(const std::vector<std::vector<int>>& lines)
+{
+    for (auto table = lines.begin(); table != lines.end();)
+    {
+        const auto end = std::find_if(table, lines.end(), [](const std::vector<int>& line) { return line.empty(); });
+        const auto longest =
+            std::max_element(table, end, [](auto& one, auto& other) { return one.size() < other.size(); });
+        for (auto line = table; line != end; ++line)
+            EXPECT_TRUE(std::equal(line->begin(), line->end(), longest->begin()))
+                << "line " << line - lines.begin() << ": " << testing::PrintToString(*line) << ", longest "
+                << testing::PrintToString(*longest);
+        table = end == lines.end() ? end : end + 1;
+    }
+}
+
+TEST(SimulatedFileView, LinesUpTheColumnsOfEachFileAtTheTabStopsOfItsFont)
+{
+    SimulatedActuator ui{FileView};
+    ASSERT_TRUE(ui.Start(FileView.functionId));
+    const HWND tree = FindWindows(ui.ControlWindow(), WC_TREEVIEWW).at(0);
+    for (const wchar_t* name : {L"simulated-columns.dfg", L"simulated-columns.ucf"})
+    {
+        SCOPED_TRACE(testing::PrintToString(name));
+        const std::wstring path = TemporaryFile(name);
+        Upload(*ui.dtm.Get(), path);
+        SetText(ui.Item(IDC_VIEW_PATH), path);
+        // The page shows the file again each time it is shown.
+        for (const UINT key : {VK_UP, VK_END})
+        {
+            Send(tree, WM_KEYDOWN, key);
+            PumpMessages();
+        }
+        const HWND box = ui.Item(IDC_VIEW_TEXT);
+        ASSERT_TRUE(box);
+        const std::wstring text = GetText(box);
+        EXPECT_THAT(text, HasSubstr(L"\t"));
+        EXPECT_THAT(text, testing::Not(HasSubstr(L"  "))) << "aligned with blanks";
+        const std::vector<std::vector<int>> lines = CellStarts(box);
+        ExpectColumnsLinedUp(lines);
+        DeleteFileW(path.c_str());
+    }
+}
+
 void WriteFile(const std::wstring& path, std::string_view content)
 {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{_wfopen(path.c_str(), L"wb"), std::fclose};
@@ -247,18 +322,7 @@ protected:
     // A path in the temporary folder, removed after the test.
     std::wstring File(std::wstring_view name) { return m_files.emplace_back(TemporaryFile(name)); }
 
-    // Uploads into the file once the datalogger is free, and waits until the upload has ended.
-    void Upload(const std::wstring& path)
-    {
-        ASSERT_TRUE(PumpUntil([&] {
-            VARIANT_BOOL started = VARIANT_FALSE;
-            return SUCCEEDED(dtm->StartUpload(Bstr{path}.Get(), &started)) && started == VARIANT_TRUE;
-        }));
-        ASSERT_TRUE(PumpUntil([&] {
-            VARIANT_BOOL running = VARIANT_TRUE;
-            return SUCCEEDED(dtm->IsUploadRunning(&running)) && running == VARIANT_FALSE;
-        }));
-    }
+    void Upload(const std::wstring& path) { test::Upload(*dtm.Get(), path); }
 
     struct Shown
     {
@@ -289,7 +353,7 @@ TEST_F(ActuatorFiles, ShowsTheDataloggerAndTheEepromImageThatItsUploadWrote)
     } files[] = {
         {L"simulated-datalogger.dfg", L"Partial stroke test passed"},
         // "ZA 250" at the first address, as the rows of the image show it.
-        {L"simulated-eeprom.ucf", L"0000  5A 41 20 32 35 30"},
+        {L"simulated-eeprom.ucf", L"0000\t5A 41\t20 32\t35 30"},
     };
     for (const auto& file : files)
     {
@@ -494,7 +558,8 @@ struct Write
     const Device& device;
     long parameterId;
     std::wstring_view value;
-    std::wstring_view refusal; // empty where the device takes the value
+    std::wstring_view refusal;   // empty where the device takes the value
+    std::wstring_view kept = {}; // what it then holds, in its own format
 };
 
 void PrintTo(const Write& write, std::ostream* out)
@@ -505,11 +570,14 @@ void PrintTo(const Write& write, std::ostream* out)
 // What a device checks itself, whatever the user interface did.
 const Write Writes[] = {
     {Online, 202, L"95", L"The device keeps 45 rpm: it takes a whole number from 10 to 90 rpm."},
-    {Online, 202, L"10", L""},
+    {Online, 202, L"10", L"", L"10"},
+    {Online, 202, L" +012 ", L"", L"12"},
     {Online, 202, L"4.5e1", L"The device keeps 45 rpm: it takes a whole number from 10 to 90 rpm."},
     {Online, 204, L"100.5", L"The device keeps 25.0 %: it takes a number from 0 to 100 %."},
     {Online, 204, L"nan", L"The device keeps 25.0 %: it takes a number from 0 to 100 %."},
-    {Online, 204, L" 99.5 ", L""},
+    {Online, 204, L" 99.5 ", L"", L"99.5"},
+    {Online, 204, L"5e1", L"", L"50.0"},
+    {Online, 204, L"-0", L"", L"0.0"},
     {Online, 401, L"5", L"The device keeps 80 Nm: it takes a whole number from 10 to 150 Nm."},
     {Online, 401, L"", L"The device keeps 80 Nm: it takes a whole number from 10 to 150 Nm."},
     {Online, 401, L"130", L"The gearbox of this actuator takes at most 120 Nm. The device keeps the previous limit."},
@@ -517,8 +585,9 @@ const Write Writes[] = {
     {Dpv0, 301, L"abc", L"The device keeps 100: it takes a whole number from 0 to 1000 in steps of 10."},
     {Dpv0, 301, L"15", L"The device keeps 100: it takes a whole number from 0 to 1000 in steps of 10."},
     {Dpv0, 301, L"1010", L"The device keeps 100: it takes a whole number from 0 to 1000 in steps of 10."},
-    {Dpv0, 301, L"0", L""},
+    {Dpv0, 301, L"0", L"", L"0"},
     {Dpv0, 102, L"0.05", L"The device keeps 0.5: it takes a number from 0.1 to 10."},
+    {Dpv0, 102, L"1e1", L"", L"10.0"},
     {Dpv0, 999, L"1", L"The device has no parameter 999."},
 };
 
@@ -531,7 +600,7 @@ std::wstring ValueHeld(StandInDtm& dtm, long parameterId)
     return data ? data.Attribute(L"value", L"") : L"(none)";
 }
 
-TEST(SimulatedActuatorWrites, RefusesAValueOutOfRangeWithItsOwnReasonAndKeepsItsValue)
+TEST(SimulatedActuatorWrites, KeepATakenValueInTheDevicesFormatAndRefuseOneOutOfRangeWithItsOwnReason)
 {
     for (const Write& write : Writes)
     {
@@ -542,7 +611,7 @@ TEST(SimulatedActuatorWrites, RefusesAValueOutOfRangeWithItsOwnReasonAndKeepsIts
 
         EXPECT_EQ(dtm->answers.setParameterValue(write.parameterId, std::wstring{write.value}),
                   std::wstring{write.refusal});
-        EXPECT_EQ(ValueHeld(*dtm.Get(), write.parameterId), write.refusal.empty() ? std::wstring{write.value} : before);
+        EXPECT_EQ(ValueHeld(*dtm.Get(), write.parameterId), write.refusal.empty() ? std::wstring{write.kept} : before);
     }
 }
 
@@ -570,19 +639,20 @@ TEST(SimulatedDpv0Configuration, MarksAChangedUserParameterUntilItIsAppliedOrDis
     enter(L"2");
     Click(apply);
     EXPECT_FALSE(IsWindowEnabled(apply));
-    EXPECT_EQ(GetText(field), L"2");
+    // As the device keeps it.
+    EXPECT_EQ(GetText(field), L"2.0");
 
     enter(L"3");
     ui.dtm->userAnswer = IDNO;
     Click(cancel);
     EXPECT_EQ(ui.dtm->Count("AskUser"), 1u);
-    EXPECT_EQ(GetText(field), L"3");
+    EXPECT_EQ(GetText(field), L"3.0");
     EXPECT_TRUE(IsWindowEnabled(apply));
 
     ui.dtm->userAnswer = IDYES;
     Click(cancel);
     EXPECT_EQ(ui.dtm->Count("AskUser"), 2u);
-    EXPECT_EQ(GetText(field), L"2");
+    EXPECT_EQ(GetText(field), L"2.0");
     EXPECT_FALSE(IsWindowEnabled(apply));
 }
 
@@ -666,8 +736,8 @@ TEST_P(SimulatedCalibration, ChecksTheOffsetsAgainstTheirRangeAsTheUserTypes)
     }
     Click(FindText(ui.ControlWindow(), L"Finish"));
     ASSERT_TRUE(PumpUntil([&] { return FindText(ui.ControlWindow(), L"Calibration"); }));
-    EXPECT_EQ(ValueHeld(*ui.dtm.Get(), 302), L"20");
-    EXPECT_EQ(ValueHeld(*ui.dtm.Get(), 303), L"20");
+    EXPECT_EQ(ValueHeld(*ui.dtm.Get(), 302), L"20.0");
+    EXPECT_EQ(ValueHeld(*ui.dtm.Get(), 303), L"20.0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, SimulatedCalibration, testing::ValuesIn(CalibrationOrders),
@@ -751,6 +821,7 @@ TEST_P(CalibrationAnswers, ShowEachOffsetAsTheDeviceHoldsItAndRefuseOneOutOfRang
     const std::wstring_view refused[] = {L"20.5", L"-0.5", L"abc", L"", L"1e3"};
     const std::map<long, std::wstring> held{{302, L"0.5"}, {303, L"1.0"}};
     const std::wstring entered[] = {L"20", L"0"};
+    const std::wstring kept[] = {L"20.0", L"0.0"}; // as the device holds them
     Begin();
     XmlNode page = Answer(L"next", L"first", order.first);
     for (size_t offset = 0; offset < std::size(order.offsets); ++offset)
@@ -786,15 +857,15 @@ TEST_P(CalibrationAnswers, ShowEachOffsetAsTheDeviceHoldsItAndRefuseOneOutOfRang
         page = Answer(StepButton(offset), tag, entered[offset]);
     }
     EXPECT_TRUE(watch->ended);
-    EXPECT_EQ(ValueHeld(*dtm.Get(), order.offsets[0].parameterId), entered[0]);
-    EXPECT_EQ(ValueHeld(*dtm.Get(), order.offsets[1].parameterId), entered[1]);
+    EXPECT_EQ(ValueHeld(*dtm.Get(), order.offsets[0].parameterId), kept[0]);
+    EXPECT_EQ(ValueHeld(*dtm.Get(), order.offsets[1].parameterId), kept[1]);
 
     // The next calibration starts from what the device holds now.
     Begin();
     page = Answer(L"next", L"first", order.first);
     EXPECT_EQ(
         page.FindByAttribute(L"//ControlData", L"tag", std::wstring{order.offsets[0].tag}).Attribute(L"value", L""),
-        entered[0]);
+        kept[0]);
     Answer(L"cancel");
     EXPECT_TRUE(watch->ended);
 }

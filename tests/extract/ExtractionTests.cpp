@@ -138,6 +138,22 @@ TEST_P(Extraction, WithoutTheDataloggerInterfaceEverythingFails)
     EXPECT_EQ(ui.Text(IDC_VIEW_TEXT), L"DLV_FAIL_TO_DISPLAY_FILE");
 }
 
+// The datalogger interface is found through the requests interface, so a DTM without that is never asked at all.
+TEST(ExtractionPage, WithoutTheRequestsInterfaceTheDataloggerIsNotAsked)
+{
+    ExtractUI ui;
+    ui.dtm->Withhold<IDtmUIRequests>();
+    ASSERT_TRUE(ui.Start(UploadFunction));
+    ui.Upload();
+    EXPECT_EQ(ui.Status(), L"DLE_UPLOAD_STATUS_FAILED");
+    Click(ui.Item(IDC_EXTRACT_RESET));
+    EXPECT_EQ(ui.Status(), L"DLE_RESET_STATUS_FAILED");
+    SetText(ui.Item(IDC_VIEW_PATH), ExtractUI::Path);
+    ui.ShowFileView();
+    EXPECT_EQ(ui.Text(IDC_VIEW_TEXT), L"DLV_FAIL_TO_DISPLAY_FILE");
+    EXPECT_THAT(ui.dtm->Log({"IsUploadRunning", "StartUpload", "ResetDatalogger", "GetFileText"}), IsEmpty());
+}
+
 TEST_P(Extraction, CloseCancelsTheUploadAndLetsTheDllGo)
 {
     ASSERT_TRUE(ui.Start(UploadFunction));
@@ -223,6 +239,28 @@ TEST(ExtractionPage, WaitsForTheNameWhileAnotherUploadRuns)
         ui.dtm->Notify(NOTIFY_LAYOUT_CHANGED);
         EXPECT_EQ(ui.EnabledButtons(), "Browse Reset");
         EXPECT_EQ(ui.dtm->Count("IsUploadRunning"), 2u);
+    }
+}
+
+// A DTM need not propose a file name (the simulated actuator does not); the end of the upload is then all that the
+// page hears of it.
+TEST(ExtractionPage, TheEndOfAnotherUploadFreesTheButtons)
+{
+    for (const auto& [end, status] : {std::pair{NOTIFY_UPLOAD_SUCCEEDED, L"DLE_UPLOAD_STATUS_SUCEESS"},
+                                      std::pair{NOTIFY_UPLOAD_FAILED, L"DLE_UPLOAD_STATUS_FAILED"},
+                                      std::pair{NOTIFY_UPLOAD_CANCELLED, L"DLE_UPLOAD_STATUS_CANCELLED"}})
+    {
+        SCOPED_TRACE(end);
+        ExtractUI ui;
+        ui.dtm->uploadRunning = true;
+        ASSERT_TRUE(ui.Start(UploadFunction));
+        ASSERT_EQ(ui.EnabledButtons(), "");
+        ui.dtm->uploadRunning = false;
+        ui.dtm->Notify(end, ExtractUI::Path);
+        EXPECT_EQ(ui.Status(), status);
+        EXPECT_EQ(ui.EnabledButtons(), "Browse Reset");
+        SetText(ui.Item(IDC_EXTRACT_PATH), ExtractUI::Path);
+        EXPECT_EQ(ui.EnabledButtons(), "Browse Upload Reset");
     }
 }
 

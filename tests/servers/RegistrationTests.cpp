@@ -124,6 +124,11 @@ TEST_P(ServerTest, RegistersClassTypeLibraryAndProxy)
     const std::wstring classId = Text(GuidOf(ClassInfo()));
     const std::wstring interfaceId = Text(GuidOf(InterfaceInfo()));
     const std::wstring classKey = L"CLSID\\" + classId;
+    // The prefix outlasts the build, so the keys are read after this build's DLL wrote them, over what another left.
+    constexpr wchar_t stale[] = L"Free";
+    RegSetKeyValueW(HKEY_CLASSES_ROOT, (classKey + L"\\InprocServer32").c_str(), L"ThreadingModel", REG_SZ, stale,
+                    sizeof stale);
+    RegisterServerAnew(name);
     const std::wstring appId = Read(classKey, L"AppID");
     const std::wstring description = progId + L" Class";
 

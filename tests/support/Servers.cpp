@@ -29,11 +29,12 @@ bool IsRegisteredHere(std::wstring_view server)
            lstrcmpiW(ReadDefault(L"CLSID\\" + classId + L"\\InprocServer32").c_str(), ServerPath(server).c_str()) == 0;
 }
 
-void SetRegistered(std::wstring_view server, bool registered)
+// Anew, the DLL registers itself even where this program or the prefix has it registered already.
+void SetRegistered(std::wstring_view server, bool registered, bool anew = false)
 {
     static std::map<std::wstring, std::optional<bool>> known;
     std::optional<bool>& state = known[std::wstring{server}];
-    if (state == registered)
+    if (state == registered && !anew)
         return;
 
     // Test programs run side by side, and registering rewrites the server's keys under the feet of another program
@@ -42,7 +43,7 @@ void SetRegistered(std::wstring_view server, bool registered)
     const UniqueHandle<HANDLE, CloseHandle> turn{CreateMutexW(nullptr, FALSE, L"Zelvan.Tests.Registration")};
     WaitForSingleObject(turn.get(), INFINITE);
     const HRESULT result =
-        registered && IsRegisteredHere(server)
+        registered && !anew && IsRegisteredHere(server)
             ? S_OK
             : CallExport(ServerPath(server), registered ? "DllRegisterServer" : "DllUnregisterServer");
     ReleaseMutex(turn.get());
@@ -60,6 +61,11 @@ std::wstring ServerPath(std::wstring_view server)
 void RegisterServer(std::wstring_view server)
 {
     SetRegistered(server, true);
+}
+
+void RegisterServerAnew(std::wstring_view server)
+{
+    SetRegistered(server, true, true);
 }
 
 void UnregisterServer(std::wstring_view server)

@@ -19,6 +19,9 @@ std::wstring ServerPath(std::wstring_view server);
 
 // A failure is a ComError.
 void RegisterServer(std::wstring_view server);
+// Has the DLL register itself even where the registry already names it, so that the registry holds what this build
+// writes and not what an earlier one left in the prefix. For programs that run alone.
+void RegisterServerAnew(std::wstring_view server);
 void UnregisterServer(std::wstring_view server);
 
 // Loads the DLL for as long as it takes to call an export without parameters.
