@@ -212,7 +212,13 @@ void CEditModel::OnOwnNotification(long id, std::wstring_view text)
 bool CEditModel::OnEvent(CUIEventBase& event)
 {
     if (m_method.OnUIEvent(event))
+    {
+        // A page that comes to the top hides the view whose values the timer reads, until the end of the method shows
+        // that view again and so starts it anew.
+        if (event.GetType() == eViewActivated)
+            m_timerView.StopCyclicTimer();
         return true;
+    }
 
     bool handled = false;
     IgnoreFailure([&] {

@@ -170,6 +170,28 @@ TEST_F(OnlineMethod, TheViewThatTheMethodLeftComesBackRebuilt)
     }
 }
 
+// The owner's view is out of sight behind the page, and the method needs the bus.
+TEST_F(OnlineMethod, CyclicReadsPauseWhileAPageIsShown)
+{
+    dtm.properties[L"CyclicTimeInterval"] = Variant{L"50"};
+    SetValues(L"<ControlData tag='1' parameterID='1' refreshing='1'/>");
+    const auto reads = [&] { return dtm.Count("RequestParameterRead"); };
+    Start();
+    ASSERT_TRUE(PumpUntil([&] { return reads() >= 2; }));
+
+    StartMethod();
+    // Several periods pass, and a timer that is due ticks at the latest in the last round of messages.
+    const DWORD start = GetTickCount();
+    EXPECT_TRUE(PumpUntil([&] { return GetTickCount() - start > 200; }));
+    PumpMessages();
+    EXPECT_EQ(reads(), 0u);
+
+    Notify(NOTIFY_METHOD_END);
+    EXPECT_TRUE(ShowsField(L"1"));
+    // One read comes with the refresh of the view.
+    ASSERT_TRUE(PumpUntil([&] { return reads() >= 3; }));
+}
+
 TEST_F(OnlineMethod, ALevelReportedMeanwhileHoldsAfterTheEndButNotOnThePages)
 {
     Start();
