@@ -260,6 +260,43 @@ TEST_F(OnlineMethod, SurvivesAFailedStartAFailedSendAndABrokenPage)
     EXPECT_FALSE(IsReadOnly());
 }
 
+// The level that a page needs is for the page's own view. Without one the owner's view is still on screen.
+TEST_F(OnlineMethod, APageWithoutAViewLeavesTheOwnersViewAsTheDtmHasIt)
+{
+    const std::wstring view = L"<GenericView>" + FieldXml(L"p") + ButtonXml(L"Next") + L"</GenericView>";
+    const struct
+    {
+        const char* name;
+        std::wstring page;
+    } cases[] = {
+        {"a view without an id", L"<Page>" + LayoutXml(L"", view) + L"</Page>"},
+        {"the first id on the navigation area",
+         L"<Page><UILayoutDescription><NavigationArea viewId='1'/><ApplicationArea><GenericView viewId='1'>" +
+             FieldXml(L"p") + L"</GenericView></ApplicationArea></UILayoutDescription></Page>"},
+    };
+    dtm.info = L"<DTMInfo state='Online' userLevel='observer'/>";
+    Start();
+    for (const auto& [name, page] : cases)
+    {
+        SCOPED_TRACE(name);
+        // An observer cannot start a method, but the DTM can.
+        dtm.answers.sendCommand = [](long code, auto&) { return code == CMD_VIEW_REFRESHED; };
+        Notify(NOTIFY_VIEW_DATA_RELOAD);
+        dtm.answers.sendCommand = [](long, auto&) { return false; };
+        Notify(NOTIFY_METHOD_PAGE_UPDATE, page);
+        EXPECT_TRUE(ShowsField(L"1"));
+        EXPECT_FALSE(ShowsField(L"p"));
+        EXPECT_TRUE(IsReadOnly());
+
+        Notify(NOTIFY_METHOD_PAGE_UPDATE, Page(L"p"));
+        EXPECT_TRUE(ShowsField(L"p"));
+        EXPECT_FALSE(IsReadOnly());
+        Notify(NOTIFY_METHOD_PAGE_CLOSED);
+        EXPECT_TRUE(ShowsField(L"1"));
+        EXPECT_TRUE(IsReadOnly());
+    }
+}
+
 // A page is shown as a view of its own: nothing else in it may take the place of the owner's views or entries, which
 // would outlast the method.
 TEST_F(OnlineMethod, APageChangesNoViewAndNoEntryOfTheOwner)
