@@ -188,10 +188,13 @@ bool CEditModel::IsCheckNeeded(std::wstring_view property) const
 
 void CEditModel::UpdateUI(long id, std::wstring_view text)
 {
+    const bool inMethod = m_method.IsMethodRunning();
     IgnoreFailure([&] {
         if (!m_consistency.OnProgressNotification(id, text) && !m_method.OnNotify(id, text))
             OnOwnNotification(id, text);
     });
+    if (inMethod && !m_method.IsMethodRunning())
+        IgnoreFailure([this] { m_consistency.OnMethodEnded(); });
 }
 
 void CEditModel::OnOwnNotification(long id, std::wstring_view text)

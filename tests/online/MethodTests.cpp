@@ -147,6 +147,53 @@ TEST_F(OnlineMethod, RebuildsWaitForTheEndAndThenHappenOnce)
     EXPECT_THAT(rebuildsAfter({}), IsEmpty());
 }
 
+// The page waits for the user's answer, and the DTM for it: the phase shows its views when the method has ended.
+TEST_F(OnlineMethod, TheConsistencyPhaseChangesNoViewDuringAMethod)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<std::pair<long, std::wstring>> notifications;
+        bool progress;
+        // Of the field that the layout has after the method: it shows that the layout was rebuilt.
+        std::wstring tag;
+    } cases[] = {
+        {"a stray end of the check", {{NOTIFY_IDENTITY_CHECK_END, L""}}, false, L"a"},
+        {"a stray end of the upload", {{NOTIFY_CONSISTENCY_END, L"success"}}, false, L"b"},
+        {"a whole upload",
+         {{NOTIFY_CONSISTENCY_START, L""}, {NOTIFY_CONSISTENCY_PROGRESS, L"30"}, {NOTIFY_CONSISTENCY_END, L"success"}},
+         false,
+         L"c"},
+        {"the start of an upload", {{NOTIFY_CONSISTENCY_START, L""}, {NOTIFY_CONSISTENCY_PROGRESS, L"30"}}, true, L"d"},
+    };
+    Start();
+    for (const auto& [name, notifications, progress, tag] : cases)
+    {
+        SCOPED_TRACE(name);
+        StartMethod();
+        SetControls(FieldXml(tag) + ButtonXml(L"Calibrate"));
+        for (const auto& [id, text] : notifications)
+            Notify(id, text);
+        EXPECT_TRUE(ShowsField(L"p"));
+        EXPECT_FALSE(Shown(Key(L"ONLINE_CONSISTENCY_START")));
+        ExpectLocked(true);
+        EXPECT_THAT(SendPage(), ElementsAre(L"Next", L"0"));
+
+        Notify(NOTIFY_METHOD_END);
+        EXPECT_FALSE(ShowsField(L"p"));
+        EXPECT_EQ(Shown(Key(L"ONLINE_CONSISTENCY_INPROGRESS")) != nullptr, progress);
+        EXPECT_EQ(IsWindowVisible(Tree()) == FALSE, progress);
+        EXPECT_EQ(!ShowsToolbar(), progress);
+        if (progress)
+        {
+            EXPECT_EQ(Send(Find(PROGRESS_CLASSW), PBM_GETPOS), 30);
+            Notify(NOTIFY_CONSISTENCY_END, L"success");
+        }
+        EXPECT_TRUE(ShowsField(tag));
+        ExpectLocked(false);
+    }
+}
+
 // The user comes back to the view that the method left, as the DTM has it by then, with the focus in it.
 TEST_F(OnlineMethod, TheViewThatTheMethodLeftComesBackRebuilt)
 {
