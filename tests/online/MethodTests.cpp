@@ -147,7 +147,8 @@ TEST_F(OnlineMethod, RebuildsWaitForTheEndAndThenHappenOnce)
     EXPECT_THAT(rebuildsAfter({}), IsEmpty());
 }
 
-// The page waits for the user's answer, and the DTM for it: the phase shows its views when the method has ended.
+// The page waits for the user's answer, and the DTM for it: the phase shows its views when the method has ended. The
+// method runs from the second page, which an end of the phase leaves for the first when it comes from nowhere.
 TEST_F(OnlineMethod, TheConsistencyPhaseChangesNoViewDuringAMethod)
 {
     const struct
@@ -155,29 +156,41 @@ TEST_F(OnlineMethod, TheConsistencyPhaseChangesNoViewDuringAMethod)
         const char* name;
         std::vector<std::pair<long, std::wstring>> notifications;
         bool progress;
-        // Of the field that the layout has after the method: it shows that the layout was rebuilt.
-        std::wstring tag;
+        // The page that is shown after the method and the phase.
+        std::wstring page;
     } cases[] = {
-        {"a stray end of the check", {{NOTIFY_IDENTITY_CHECK_END, L""}}, false, L"a"},
-        {"a stray end of the upload", {{NOTIFY_CONSISTENCY_END, L"success"}}, false, L"b"},
+        {"a stray end of the check", {{NOTIFY_IDENTITY_CHECK_END, L""}}, false, L"first"},
+        {"a stray end of the upload", {{NOTIFY_CONSISTENCY_END, L"success"}}, false, L"first"},
         {"a whole upload",
          {{NOTIFY_CONSISTENCY_START, L""}, {NOTIFY_CONSISTENCY_PROGRESS, L"30"}, {NOTIFY_CONSISTENCY_END, L"success"}},
          false,
-         L"c"},
-        {"the start of an upload", {{NOTIFY_CONSISTENCY_START, L""}, {NOTIFY_CONSISTENCY_PROGRESS, L"30"}}, true, L"d"},
+         L"second"},
+        {"the start of an upload",
+         {{NOTIFY_CONSISTENCY_START, L""}, {NOTIFY_CONSISTENCY_PROGRESS, L"30"}},
+         true,
+         L"second"},
     };
+    // The fields are named after the page and the layout, which each case changes.
+    int layout = 0;
+    const auto nextLayout = [&] {
+        const std::wstring number = std::to_wstring(++layout);
+        dtm.layout = LayoutXml(EntryXml(1, L"First") + EntryXml(2, L"Second"),
+                               ViewXml(1, FieldXml(L"first " + number)) +
+                                   ViewXml(2, FieldXml(L"second " + number) + ButtonXml(L"Calibrate")));
+    };
+    nextLayout();
     Start();
-    for (const auto& [name, notifications, progress, tag] : cases)
+    for (const auto& [name, notifications, progress, page] : cases)
     {
         SCOPED_TRACE(name);
+        SelectPage(2);
         StartMethod();
-        SetControls(FieldXml(tag) + ButtonXml(L"Calibrate"));
+        nextLayout();
         for (const auto& [id, text] : notifications)
             Notify(id, text);
         EXPECT_TRUE(ShowsField(L"p"));
         EXPECT_FALSE(Shown(Key(L"ONLINE_CONSISTENCY_START")));
         ExpectLocked(true);
-        EXPECT_THAT(SendPage(), ElementsAre(L"Next", L"0"));
 
         Notify(NOTIFY_METHOD_END);
         EXPECT_FALSE(ShowsField(L"p"));
@@ -189,9 +202,28 @@ TEST_F(OnlineMethod, TheConsistencyPhaseChangesNoViewDuringAMethod)
             EXPECT_EQ(Send(Find(PROGRESS_CLASSW), PBM_GETPOS), 30);
             Notify(NOTIFY_CONSISTENCY_END, L"success");
         }
-        EXPECT_TRUE(ShowsField(tag));
+        EXPECT_TRUE(ShowsField(page + L" " + std::to_wstring(layout)));
         ExpectLocked(false);
     }
+}
+
+TEST_F(OnlineMethod, APhaseThatEndsDuringAMethodReturnsToTheViewFromBeforeThePhase)
+{
+    Start();
+    SelectPage(2);
+    // The DTM starts the method when the progress view is shown.
+    dtm.answers.sendCommand = [](long code, auto&) { return code == CMD_VIEW_REFRESHED; };
+    Notify(NOTIFY_CONSISTENCY_START);
+    dtm.answers.sendCommand = [](long, auto&) { return false; };
+    Notify(NOTIFY_METHOD_PAGE_UPDATE, Page(L"p"));
+    Notify(NOTIFY_CONSISTENCY_END, L"success");
+    EXPECT_TRUE(ShowsField(L"p"));
+    ExpectLocked(true);
+
+    Notify(NOTIFY_METHOD_PAGE_CLOSED);
+    EXPECT_TRUE(ShowsField(L"2"));
+    EXPECT_TRUE(IsWindowVisible(Tree()));
+    ExpectLocked(false);
 }
 
 // The user comes back to the view that the method left, as the DTM has it by then, with the focus in it.
