@@ -56,6 +56,16 @@ void CConsistencyUploaderProxy::ShowProgressLayout()
         return;
 
     m_state = State::ProgressShown;
+    m_statusKey = {};
+    m_percent.reset();
+    if (m_owner.IsMethodRunning())
+        m_heldBack = HeldBack::ProgressLayout;
+    else
+        LoadProgressLayout();
+}
+
+void CConsistencyUploaderProxy::LoadProgressLayout()
+{
     m_savedViewId = m_controller->GetCurrentViewId();
     m_controller->HideNavigation(true);
     m_controller->HideToolbar(true);
@@ -100,14 +110,40 @@ void CConsistencyUploaderProxy::EndProgress()
         return;
     }
 
+    // The rebuild waits for the method, too. A progress view that was never shown leaves nothing to return from.
+    if (m_owner.IsMethodRunning())
+        m_heldBack = m_heldBack == HeldBack::ProgressLayout ? HeldBack::Nothing : HeldBack::Selection;
+    else
+        SelectViews();
+}
+
+void CConsistencyUploaderProxy::SelectViews()
+{
     INavigationArea& navigation = *m_controller->GetNavigationArea();
     if (const NavigationEntry* root = navigation.GetEntry(navigation.GetRootItem()))
         navigation.SelectView(root->viewId);
     navigation.SelectView(m_savedViewId);
 }
 
+void CConsistencyUploaderProxy::OnMethodEnded()
+{
+    switch (std::exchange(m_heldBack, HeldBack::Nothing))
+    {
+    case HeldBack::ProgressLayout:
+        LoadProgressLayout();
+        if (!m_statusKey.empty())
+            ShowStatus(m_statusKey, m_percent);
+        break;
+    case HeldBack::Selection: SelectViews(); break;
+    case HeldBack::Nothing: break;
+    }
+}
+
 void CConsistencyUploaderProxy::ShowStatus(std::wstring_view key, std::optional<long> percent)
 {
+    m_statusKey = key;
+    if (percent)
+        m_percent = percent;
     CConsistencyView* view = GetProgressView();
     if (!view)
         return;

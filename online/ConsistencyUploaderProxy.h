@@ -19,6 +19,9 @@ class CEditModel;
 
 // Follows the two checks that the DTM may run before the user edits: whether the device is the expected one, and the
 // upload of its parameters. During that phase only the progress view is shown; its end rebuilds the user interface.
+//
+// A method's page must stay before the user until the method ends, so while one runs the phase changes no view. What it
+// would have shown meanwhile, the progress view or the views that its end selects, comes when the method has ended.
 class CConsistencyUploaderProxy
 {
 public:
@@ -39,10 +42,21 @@ public:
     // the old pages back.
     void EndProgress();
     State GetState() const { return m_state; }
+    // Shows what the phase has held back while a method ran.
+    void OnMethodEnded();
 
 private:
+    enum class HeldBack
+    {
+        Nothing,
+        ProgressLayout,
+        Selection,
+    };
+
     // Only from the idle state.
     void ShowProgressLayout();
+    void LoadProgressLayout();
+    void SelectViews();
     void FinishProgress();
     void OnUploadEnd(std::wstring_view result);
     void ReportFailedUpload();
@@ -55,6 +69,10 @@ private:
     DtmUIServices m_services;
     State m_state = State::Idle;
     ViewId m_savedViewId = 0;
+    HeldBack m_heldBack = HeldBack::Nothing;
+    // The status of the phase, for a progress view that is shown late.
+    std::wstring_view m_statusKey;
+    std::optional<long> m_percent;
 };
 
 } // namespace zelvan::online

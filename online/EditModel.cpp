@@ -5,7 +5,7 @@
 #include "framework/core/events/ViewEvents.h"
 #include "framework/core/services/SharedIcons.h"
 #include "framework/core/text/ITextResource.h"
-#include "framework/core/util/Conversions.h"
+#include "framework/core/util/StringUtilities.h"
 #include "online/ConsistencyView.h"
 #include "online/Resources.h"
 #include "platform/win/Handle.h"
@@ -25,6 +25,22 @@ UniqueIcon LoadPrintIcon()
 {
     return UniqueIcon{static_cast<HICON>(LoadImageW(ThisModule(), MAKEINTRESOURCEW(IDI_PRINT), IMAGE_ICON,
                                                     CSharedIcons::IconSize, CSharedIcons::IconSize, LR_DEFAULTCOLOR))};
+}
+
+// A boolean counts by its value, and the texts that DTMs write for one in any case. Nothing for the rest.
+std::optional<bool> ReadFlag(const Variant& answer)
+{
+    if (answer.Type() == VT_BOOL)
+        return answer.Get().boolVal != VARIANT_FALSE;
+
+    std::wstring text;
+    if (!IgnoreFailure([&] { text = CStringUtilities::ToLower(answer.ToText()); }))
+        return {};
+    if (text == L"1" || text == L"-1" || text == L"true")
+        return true;
+    if (text == L"0" || text == L"false")
+        return false;
+    return {};
 }
 
 } // namespace
@@ -164,19 +180,21 @@ void CEditModel::StartOnlineChecks()
     m_requests.SendCommand(UI_ID_ONLINE, CMD_START_ONLINE_CHECKS);
 }
 
-// A DTM that does not say wants the check.
+// A DTM that does not say, or says nothing that we understand, wants the check.
 bool CEditModel::IsCheckNeeded(std::wstring_view property) const
 {
-    const std::wstring needed = GetDtmTextSource2().GetProperty(property).ToText();
-    return needed.empty() || CConversions::to_bool(needed);
+    return ReadFlag(GetDtmTextSource2().GetProperty(property)).value_or(true);
 }
 
 void CEditModel::UpdateUI(long id, std::wstring_view text)
 {
+    const bool inMethod = m_method.IsMethodRunning();
     IgnoreFailure([&] {
         if (!m_consistency.OnProgressNotification(id, text) && !m_method.OnNotify(id, text))
             OnOwnNotification(id, text);
     });
+    if (inMethod && !m_method.IsMethodRunning())
+        IgnoreFailure([this] { m_consistency.OnMethodEnded(); });
 }
 
 void CEditModel::OnOwnNotification(long id, std::wstring_view text)
@@ -197,7 +215,13 @@ void CEditModel::OnOwnNotification(long id, std::wstring_view text)
 bool CEditModel::OnEvent(CUIEventBase& event)
 {
     if (m_method.OnUIEvent(event))
+    {
+        // A page that comes to the top hides the view whose values the timer reads, until the end of the method shows
+        // that view again and so starts it anew.
+        if (event.GetType() == eViewActivated)
+            m_timerView.StopCyclicTimer();
         return true;
+    }
 
     bool handled = false;
     IgnoreFailure([&] {

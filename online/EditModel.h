@@ -25,6 +25,7 @@ public:
 
     // While a method runs, this waits for its end.
     void Rebuild() override;
+    bool IsMethodRunning() const { return m_method.IsMethodRunning(); }
     // Shows the toolbar, and the tree unless it is meant to be hidden.
     void RestoreAreas();
     void CyclicRead();

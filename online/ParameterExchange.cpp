@@ -98,7 +98,8 @@ void CEditModel::OnParameterChanged(std::wstring_view parameterId)
 {
     const ViewId viewId = GetController()->GetCurrentViewId();
     const auto description = m_requests.GetParameterDescription(UI_ID_ONLINE, CConversions::to_long(parameterId));
-    GetController()->UpdateViewData(viewId, description.xml);
+    // Marked as on a refresh, or the control would take a state that the next refresh takes back.
+    GetController()->UpdateViewData(viewId, ApplyParameterHandling(XmlNode::Parse(description.xml)));
 }
 
 bool CEditModel::OnValueSet(CControlEvent& event, const std::optional<std::wstring>& value)

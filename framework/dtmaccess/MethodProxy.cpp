@@ -97,13 +97,14 @@ void CMethodProxy::SetUserLevel(std::wstring_view userLevel)
     m_controller->RefreshEnableStates();
 }
 
-// Once the method has ended, which any call to the DTM may bring about, the level is the user's own again.
-void CMethodProxy::SetPageEditable(bool editable)
+// Nothing for the level that the DTM has set. Once the method has ended, which any call to the DTM may bring about, the
+// level is the user's own again.
+void CMethodProxy::SetPageUserLevel(std::optional<std::wstring_view> userLevel)
 {
     if (!IsMethodRunning())
         return;
-    m_pageUserLevel = editable ? EditingUserLevel : ReadOnlyUserLevel;
-    SetUserLevel(*m_pageUserLevel);
+    m_pageUserLevel = userLevel;
+    SetUserLevel(userLevel.value_or(m_savedUserLevel));
 }
 
 bool CMethodProxy::OnNotify(long id, std::wstring_view text)
@@ -170,15 +171,17 @@ bool CMethodProxy::ShowMethodPage(std::wstring_view page)
 
     try
     {
-        SetPageEditable(true);
         LoadPage();
     }
     catch (...)
     {
-        SetPageEditable(false);
+        SetPageUserLevel(ReadOnlyUserLevel);
         throw;
     }
-    if (!IsMethodRunning())
+    // The level that the page needs is for its own view. A page without one leaves the owner's view as the DTM has it.
+    const bool hasView = m_controller->GetView(MethodPageViewId) != nullptr;
+    SetPageUserLevel(hasView ? std::optional{EditingUserLevel} : std::nullopt);
+    if (!hasView || !IsMethodRunning())
         return false;
 
     m_controller->ShowView(MethodPageViewId);
@@ -262,13 +265,13 @@ bool CMethodProxy::OnAction(const CActionEvent& event)
         return false;
 
     const bool sent = IgnoreFailure([&] {
-        SetPageEditable(false);
+        SetPageUserLevel(ReadOnlyUserLevel);
         CGlobalUtilities::SetXPathValue(m_page, L"//@clicked", event.GetParameter());
         m_methodCall.SendMethodPage(m_page.Xml());
     });
     // No next page will come to unlock this one.
     if (!sent)
-        IgnoreFailure([this] { SetPageEditable(true); });
+        IgnoreFailure([this] { SetPageUserLevel(EditingUserLevel); });
     return true;
 }
 

@@ -50,7 +50,8 @@ public:
     // For NOTIFY_VIEW_CHANGED and NOTIFY_LAYOUT_CHANGED: answers true when the rebuild waits for the end of a method.
     bool DeferRebuild(ENotification rebuild);
 
-    // False when no method runs. A page that cannot be built throws, and leaves nothing to edit.
+    // False when it shows nothing: no method runs, or the page holds no view. A page that cannot be built throws, and
+    // leaves nothing to edit.
     bool ShowMethodPage(std::wstring_view page);
     // Does nothing when the page has no place for the value.
     void SetPageValue(std::wstring_view tag, std::wstring_view value);
@@ -70,7 +71,7 @@ private:
     void Leave();
     void LockAreas(bool lock);
     void SetUserLevel(std::wstring_view userLevel);
-    void SetPageEditable(bool editable);
+    void SetPageUserLevel(std::optional<std::wstring_view> userLevel);
     void OnDtmInfo(std::wstring_view xml);
     void LoadPage();
     bool ComesFromPage(const CUIEventBase& event) const;
@@ -83,7 +84,7 @@ private:
     std::wstring m_context;
     State m_state = State::Idle;
     XmlNode m_page;
-    // The user level that the dialogue needs just now; nothing before its first page.
+    // The user level that the dialogue needs just now; nothing before its first page, and while a page shows no view.
     std::optional<std::wstring_view> m_pageUserLevel;
     ViewId m_savedViewId = 0;
     std::wstring m_savedUserLevel;

@@ -51,6 +51,32 @@ TEST_F(OnlineConsistency, APropertyThatIsAbsentStartsTheChecks)
     ExpectPhaseOver(L"5");
 }
 
+// Only an answer that says no spares the device its checks, whether the DTM writes it as a boolean or as a text.
+TEST_F(OnlineConsistency, OnlyAClearNoSkipsTheChecks)
+{
+    const auto boolean = [](VARIANT_BOOL value) { return Variant{VARIANT{.vt = VT_BOOL, .boolVal = value}}; };
+    const struct
+    {
+        const char* name;
+        Variant answer;
+        bool checked;
+    } cases[] = {
+        {"VARIANT_TRUE", boolean(VARIANT_TRUE), true}, {"VARIANT_FALSE", boolean(VARIANT_FALSE), false},
+        {"minus one", Variant{L"-1"}, true},           {"True", Variant{L"True"}, true},
+        {"FALSE", Variant{L"FALSE"}, false},           {"a word without meaning", Variant{L"maybe"}, true},
+    };
+    for (const auto& [name, answer, checked] : cases)
+    {
+        SCOPED_TRACE(name);
+        FramedControl control{OnlineServer};
+        control.dtm->properties[L"IsIdentityCheckNeeded"] = answer;
+        control.dtm->properties[L"IsConsistencyUploadNeeded"] = answer;
+        EXPECT_NO_THROW(EXPECT_TRUE(control.Start()));
+        EXPECT_EQ(std::ranges::count(control.dtm->Log({"SendCommand"}), L"SendCommand(2, 0, )"), checked ? 1 : 0);
+        EXPECT_EQ(IsWindowVisible(FindWindows(control.ControlWindow(), PROGRESS_CLASSW).at(0)) != FALSE, checked);
+    }
+}
+
 TEST_F(OnlineConsistency, EveryEndRebuildsAndReturnsToTheViewFromBefore)
 {
     Start();

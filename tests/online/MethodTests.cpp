@@ -147,6 +147,85 @@ TEST_F(OnlineMethod, RebuildsWaitForTheEndAndThenHappenOnce)
     EXPECT_THAT(rebuildsAfter({}), IsEmpty());
 }
 
+// The page waits for the user's answer, and the DTM for it: the phase shows its views when the method has ended. The
+// method runs from the second page, which an end of the phase leaves for the first when it comes from nowhere.
+TEST_F(OnlineMethod, TheConsistencyPhaseChangesNoViewDuringAMethod)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<std::pair<long, std::wstring>> notifications;
+        bool progress;
+        // The page that is shown after the method and the phase.
+        std::wstring page;
+    } cases[] = {
+        {"a stray end of the check", {{NOTIFY_IDENTITY_CHECK_END, L""}}, false, L"first"},
+        {"a stray end of the upload", {{NOTIFY_CONSISTENCY_END, L"success"}}, false, L"first"},
+        {"a whole upload",
+         {{NOTIFY_CONSISTENCY_START, L""}, {NOTIFY_CONSISTENCY_PROGRESS, L"30"}, {NOTIFY_CONSISTENCY_END, L"success"}},
+         false,
+         L"second"},
+        {"the start of an upload",
+         {{NOTIFY_CONSISTENCY_START, L""}, {NOTIFY_CONSISTENCY_PROGRESS, L"30"}},
+         true,
+         L"second"},
+    };
+    // The fields are named after the page and the layout, which each case changes.
+    int layout = 0;
+    const auto nextLayout = [&] {
+        const std::wstring number = std::to_wstring(++layout);
+        dtm.layout = LayoutXml(EntryXml(1, L"First") + EntryXml(2, L"Second"),
+                               ViewXml(1, FieldXml(L"first " + number)) +
+                                   ViewXml(2, FieldXml(L"second " + number) + ButtonXml(L"Calibrate")));
+    };
+    nextLayout();
+    Start();
+    for (const auto& [name, notifications, progress, page] : cases)
+    {
+        SCOPED_TRACE(name);
+        SelectPage(2);
+        StartMethod();
+        nextLayout();
+        for (const auto& [id, text] : notifications)
+            Notify(id, text);
+        EXPECT_TRUE(ShowsField(L"p"));
+        EXPECT_FALSE(Shown(Key(L"ONLINE_CONSISTENCY_START")));
+        ExpectLocked(true);
+
+        Notify(NOTIFY_METHOD_END);
+        EXPECT_FALSE(ShowsField(L"p"));
+        EXPECT_EQ(Shown(Key(L"ONLINE_CONSISTENCY_INPROGRESS")) != nullptr, progress);
+        EXPECT_EQ(IsWindowVisible(Tree()) == FALSE, progress);
+        EXPECT_EQ(!ShowsToolbar(), progress);
+        if (progress)
+        {
+            EXPECT_EQ(Send(Find(PROGRESS_CLASSW), PBM_GETPOS), 30);
+            Notify(NOTIFY_CONSISTENCY_END, L"success");
+        }
+        EXPECT_TRUE(ShowsField(page + L" " + std::to_wstring(layout)));
+        ExpectLocked(false);
+    }
+}
+
+TEST_F(OnlineMethod, APhaseThatEndsDuringAMethodReturnsToTheViewFromBeforeThePhase)
+{
+    Start();
+    SelectPage(2);
+    // The DTM starts the method when the progress view is shown.
+    dtm.answers.sendCommand = [](long code, auto&) { return code == CMD_VIEW_REFRESHED; };
+    Notify(NOTIFY_CONSISTENCY_START);
+    dtm.answers.sendCommand = [](long, auto&) { return false; };
+    Notify(NOTIFY_METHOD_PAGE_UPDATE, Page(L"p"));
+    Notify(NOTIFY_CONSISTENCY_END, L"success");
+    EXPECT_TRUE(ShowsField(L"p"));
+    ExpectLocked(true);
+
+    Notify(NOTIFY_METHOD_PAGE_CLOSED);
+    EXPECT_TRUE(ShowsField(L"2"));
+    EXPECT_TRUE(IsWindowVisible(Tree()));
+    ExpectLocked(false);
+}
+
 // The user comes back to the view that the method left, as the DTM has it by then, with the focus in it.
 TEST_F(OnlineMethod, TheViewThatTheMethodLeftComesBackRebuilt)
 {
@@ -168,6 +247,28 @@ TEST_F(OnlineMethod, TheViewThatTheMethodLeftComesBackRebuilt)
         const HWND view = GetParent(Find(WC_EDITW));
         EXPECT_TRUE(GetFocus() == view || IsChild(view, GetFocus()));
     }
+}
+
+// The owner's view is out of sight behind the page, and the method needs the bus.
+TEST_F(OnlineMethod, CyclicReadsPauseWhileAPageIsShown)
+{
+    dtm.properties[L"CyclicTimeInterval"] = Variant{L"50"};
+    SetValues(L"<ControlData tag='1' parameterID='1' refreshing='1'/>");
+    const auto reads = [&] { return dtm.Count("RequestParameterRead"); };
+    Start();
+    ASSERT_TRUE(PumpUntil([&] { return reads() >= 2; }));
+
+    StartMethod();
+    // Several periods pass, and a timer that is due ticks at the latest in the last round of messages.
+    const DWORD start = GetTickCount();
+    EXPECT_TRUE(PumpUntil([&] { return GetTickCount() - start > 200; }));
+    PumpMessages();
+    EXPECT_EQ(reads(), 0u);
+
+    Notify(NOTIFY_METHOD_END);
+    EXPECT_TRUE(ShowsField(L"1"));
+    // One read comes with the refresh of the view.
+    ASSERT_TRUE(PumpUntil([&] { return reads() >= 3; }));
 }
 
 TEST_F(OnlineMethod, ALevelReportedMeanwhileHoldsAfterTheEndButNotOnThePages)
@@ -236,6 +337,43 @@ TEST_F(OnlineMethod, SurvivesAFailedStartAFailedSendAndABrokenPage)
     Notify(NOTIFY_METHOD_END);
     ExpectLocked(false);
     EXPECT_FALSE(IsReadOnly());
+}
+
+// The level that a page needs is for the page's own view. Without one the owner's view is still on screen.
+TEST_F(OnlineMethod, APageWithoutAViewLeavesTheOwnersViewAsTheDtmHasIt)
+{
+    const std::wstring view = L"<GenericView>" + FieldXml(L"p") + ButtonXml(L"Next") + L"</GenericView>";
+    const struct
+    {
+        const char* name;
+        std::wstring page;
+    } cases[] = {
+        {"a view without an id", L"<Page>" + LayoutXml(L"", view) + L"</Page>"},
+        {"the first id on the navigation area",
+         L"<Page><UILayoutDescription><NavigationArea viewId='1'/><ApplicationArea><GenericView viewId='1'>" +
+             FieldXml(L"p") + L"</GenericView></ApplicationArea></UILayoutDescription></Page>"},
+    };
+    dtm.info = L"<DTMInfo state='Online' userLevel='observer'/>";
+    Start();
+    for (const auto& [name, page] : cases)
+    {
+        SCOPED_TRACE(name);
+        // An observer cannot start a method, but the DTM can.
+        dtm.answers.sendCommand = [](long code, auto&) { return code == CMD_VIEW_REFRESHED; };
+        Notify(NOTIFY_VIEW_DATA_RELOAD);
+        dtm.answers.sendCommand = [](long, auto&) { return false; };
+        Notify(NOTIFY_METHOD_PAGE_UPDATE, page);
+        EXPECT_TRUE(ShowsField(L"1"));
+        EXPECT_FALSE(ShowsField(L"p"));
+        EXPECT_TRUE(IsReadOnly());
+
+        Notify(NOTIFY_METHOD_PAGE_UPDATE, Page(L"p"));
+        EXPECT_TRUE(ShowsField(L"p"));
+        EXPECT_FALSE(IsReadOnly());
+        Notify(NOTIFY_METHOD_PAGE_CLOSED);
+        EXPECT_TRUE(ShowsField(L"1"));
+        EXPECT_TRUE(IsReadOnly());
+    }
 }
 
 // A page is shown as a view of its own: nothing else in it may take the place of the owner's views or entries, which

@@ -214,17 +214,31 @@ TEST_F(OnlineParameters, NothingIsWrittenUnlessOnlineAndAboveObserver)
     }
 }
 
+// On a refresh of the view, and when the DTM brings a parameter's new description.
 TEST_F(OnlineParameters, TheHandlingDecidesWhatIsEditableAndAvailable)
 {
     SetControls(FieldXml(L"1") + FieldXml(L"2") + FieldXml(L"3") + FieldXml(L"4") + FieldXml(L"5"));
     dtm.layout.replace(dtm.layout.find(L"<ApplicationArea>"), 16, L"<ApplicationArea enableIconTooltip='1'");
-    SetValues(L"<ControlData tag='1' handling='ParameterHandlingWrite' enabled='0'/>"
-              L"<ControlData tag='2' handling='ParameterHandlingNone'/><ControlData tag='3'/>"
-              L"<ControlData tag='4' enabled='1'/><ControlData tag='5' handling='ParameterHandlingRead' enabled='1'/>");
+    const std::wstring data[] = {L"<ControlData tag='1' handling='ParameterHandlingWrite' enabled='0'/>",
+                                 L"<ControlData tag='2' handling='ParameterHandlingNone'/>", L"<ControlData tag='3'/>",
+                                 L"<ControlData tag='4' enabled='1'/>",
+                                 L"<ControlData tag='5' handling='ParameterHandlingRead' enabled='1'/>"};
+    SetValues(data[0] + data[1] + data[2] + data[3] + data[4]);
+    const auto expectHandled = [&] {
+        for (size_t field = 0; field < 5; ++field)
+            EXPECT_EQ(IsReadOnly(field), field >= 3) << field;
+        EXPECT_EQ(Errors(), Texts(2, L"Value is not available!"));
+    };
     Start();
-    for (size_t field = 0; field < 5; ++field)
-        EXPECT_EQ(IsReadOnly(field), field >= 3) << field;
-    EXPECT_EQ(Errors(), Texts(2, L"Value is not available!"));
+    expectHandled();
+
+    for (long tag = 1; tag <= 5; ++tag)
+    {
+        dtm.descriptions[tag].xml = data[tag - 1];
+        Notify(tag % 2 ? NOTIFY_PARAMETER_CHANGED : NOTIFY_PARAMETER_RELOAD, std::to_wstring(tag));
+    }
+    EXPECT_EQ(dtm.Count("GetParameterDescription"), 5u);
+    expectHandled();
 }
 
 TEST_F(OnlineParameters, NotificationsBringNewValuesAndViews)
