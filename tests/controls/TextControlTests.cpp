@@ -251,6 +251,7 @@ TEST_F(NumericControl, ACharacterIsJudgedWhereItReplacesTheSelection)
 
 TEST_F(NumericControl, HexadecimalIsValidatedAsTypedAndSentInDecimal)
 {
+    ui.dtm->texts[L"VALIDATION_ERROR_NOTMATCH_EDITFORMAT"] = L"Wrong form";
     Show(L"FdtNumericControl", L"editFormat='%X'");
     Update(L"valueType='EUInt8' min='0' max='FF'", L"<Validator type='numericRange_hex' min='0' max='FF'/>");
     for (const std::wstring typed : {L"100", L"", L"123456789", L"fF"})
@@ -266,6 +267,10 @@ TEST_F(NumericControl, HexadecimalIsValidatedAsTypedAndSentInDecimal)
     ReplaceText(Field(), L"123456789");
     PressKey(VK_RETURN);
     EXPECT_THAT(TakeEdits(), ElementsAre(Text(L"123456789", false))) << "also without a validator";
+    EXPECT_EQ(State(), ControlStateError) << "beyond 32 bits";
+    EXPECT_EQ(IconTooltip(), L"Wrong form");
+    ReplaceText(Field(), L"FFFFFFFF");
+    EXPECT_EQ(State(), ControlStateNormal);
 }
 
 TEST_F(NumericControl, AValueThatDoesNotFitIsShownAsInvalid)
