@@ -83,14 +83,30 @@ void CFdtDatePickerControl::Update(const XmlNode& data)
 
 void CFdtDatePickerControl::ReadValue(const XmlNode& data)
 {
+    // A date that the user has not yet committed stays on display; it is compared with the device's from now on.
+    const bool holding = HoldsUserChange();
     if (const auto value = data.Attribute(L"value"))
     {
-        if (const SYSTEMTIME date = ParseDate(*value); !IsSameDay(date, GetDate()))
+        const SYSTEMTIME date = ParseDate(*value);
+        if (!holding && !IsSameDay(date, GetDate()))
             Send(Hwnd(), DTM_SETSYSTEMTIME, GDT_VALID, &date);
+        m_deviceDate = date;
     }
-    // At once, so that a bad attribute further on cannot make this date pass for the user's.
-    m_loadedDate = GetDate();
-    m_userModified = false;
+    if (!holding)
+        m_deviceDate = GetDate();
+    // At once, so that a bad attribute further on cannot make a date from the data pass for the user's.
+    m_userModified = holding && !IsDeviceDate(GetDate());
+    m_uncommitted = holding;
+}
+
+bool CFdtDatePickerControl::HoldsUserChange() const
+{
+    return m_uncommitted && GetFocus() == Hwnd();
+}
+
+bool CFdtDatePickerControl::IsDeviceDate(const SYSTEMTIME& date) const
+{
+    return m_deviceDate && IsSameDay(date, *m_deviceDate);
 }
 
 void CFdtDatePickerControl::UpdateEnableState()
@@ -116,7 +132,7 @@ MessageResult CFdtDatePickerControl::OnMessage(const Message& message)
 MessageResult CFdtDatePickerControl::OnReflected(const Message& message)
 {
     if (message.IsNotification(DTN_DATETIMECHANGE))
-        m_userModified = !IsSameDay(message.Data<NMDATETIMECHANGE>().st, m_loadedDate);
+        OnDateChange(message.Data<NMDATETIMECHANGE>().st);
     else if (message.IsNotification(DTN_DROPDOWN))
         WatchPart(reinterpret_cast<HWND>(Send(Hwnd(), DTM_GETMONTHCAL)));
     else if (message.IsNotification(DTN_CLOSEUP))
@@ -124,6 +140,14 @@ MessageResult CFdtDatePickerControl::OnReflected(const Message& message)
     else
         return NotHandled;
     return 0;
+}
+
+void CFdtDatePickerControl::OnDateChange(const SYSTEMTIME& date)
+{
+    if (m_updating)
+        return;
+    m_userModified = !IsDeviceDate(date);
+    m_uncommitted = true;
 }
 
 LRESULT CFdtDatePickerControl::OnKeyUp(WPARAM key)
@@ -154,6 +178,7 @@ void CFdtDatePickerControl::Commit()
 void CFdtDatePickerControl::RaiseDateSet()
 {
     CGenericSetEventImpl event{Source(), FormatDate(GetDate()), true};
+    m_uncommitted = false;
     RaiseEvent(event);
     if (event.HasError())
         UpdateStateIcon();
