@@ -49,14 +49,23 @@ std::wstring CFdtDatePickerControl::FormatDate(const SYSTEMTIME& date)
 
 SYSTEMTIME CFdtDatePickerControl::ParseDate(std::wstring_view text)
 {
+    if (const auto date = ReadDate(text))
+        return *date;
+    SYSTEMTIME today{};
+    GetSystemTime(&today);
+    return today;
+}
+
+std::optional<SYSTEMTIME> CFdtDatePickerControl::ReadDate(std::wstring_view text)
+{
+    int year = 0, month = 0, day = 0;
+    if (std::swscanf(std::wstring{text}.c_str(), L"%04d-%02d-%02d", &year, &month, &day) != 3)
+        return std::nullopt;
     SYSTEMTIME date{};
     GetSystemTime(&date);
-    if (int year, month, day; std::swscanf(std::wstring{text}.c_str(), L"%04d-%02d-%02d", &year, &month, &day) == 3)
-    {
-        date.wYear = static_cast<WORD>(year);
-        date.wMonth = static_cast<WORD>(month);
-        date.wDay = static_cast<WORD>(day);
-    }
+    date.wYear = static_cast<WORD>(year);
+    date.wMonth = static_cast<WORD>(month);
+    date.wDay = static_cast<WORD>(day);
     return date;
 }
 
@@ -87,13 +96,10 @@ void CFdtDatePickerControl::ReadValue(const XmlNode& data)
     const bool holding = HoldsUserChange();
     if (const auto value = data.Attribute(L"value"))
     {
-        const SYSTEMTIME date = ParseDate(*value);
-        if (!holding && !IsSameDay(date, GetDate()))
+        m_deviceDate = ReadDate(*value);
+        if (const SYSTEMTIME date = ParseDate(*value); !holding && !IsSameDay(date, GetDate()))
             Send(Hwnd(), DTM_SETSYSTEMTIME, GDT_VALID, &date);
-        m_deviceDate = date;
     }
-    if (!holding)
-        m_deviceDate = GetDate();
     // At once, so that a bad attribute further on cannot make a date from the data pass for the user's.
     m_userModified = holding && !IsDeviceDate(GetDate());
     m_uncommitted = holding;
@@ -146,6 +152,7 @@ void CFdtDatePickerControl::OnDateChange(const SYSTEMTIME& date)
 {
     if (m_updating)
         return;
+    // Today, shown for a date that the device does not hold, is a change too when the user picks it.
     m_userModified = !IsDeviceDate(date);
     m_uncommitted = true;
 }

@@ -33,6 +33,8 @@ protected:
     MessageResult OnReflected(const Message& message) override;
 
 private:
+    // None for a text that does not begin with three numbers in that form.
+    static std::optional<SYSTEMTIME> ReadDate(std::wstring_view text);
     SYSTEMTIME GetDate() const;
     void ReadValue(const XmlNode& data);
     // The picker has the focus, and the user has changed its date since the last commit.
@@ -44,7 +46,7 @@ private:
     void Commit();
     void RaiseDateSet();
 
-    // As the data last gave it; none before the first update.
+    // As the data last gave it; none before, and when they gave no date that can be read.
     std::optional<SYSTEMTIME> m_deviceDate;
     // The user has changed the date, and it is not the device's.
     bool m_userModified = false;

@@ -137,6 +137,18 @@ TEST_F(DatePicker, DataLeaveAChangedDateAloneUntilItIsCommitted)
     EXPECT_THAT(TakeEdits(), IsEmpty());
 }
 
+TEST_F(DatePicker, ADateShownInPlaceOfTheDevicesIsSentWhenPicked)
+{
+    // Empty and unreadable dates show today; one that the picker refuses leaves the date shown before.
+    for (const std::wstring value : {L"", L"07.03.2024", L"2024-13-01"})
+    {
+        Update(L"value='" + value + L"'");
+        const std::wstring shown = Shown();
+        PickFromCalendar(std::stoi(shown.substr(8)));
+        EXPECT_THAT(TakeEdits(), ElementsAre(Date(shown))) << testing::PrintToString(value);
+    }
+}
+
 TEST_F(DatePicker, AnInvalidDateIsNotSent)
 {
     ui.dtm->texts[L"UI_TEXT_22"] = L"No number";
