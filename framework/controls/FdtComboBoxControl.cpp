@@ -35,7 +35,9 @@ void CFdtComboBoxControl::SetChoices(const CChoiceCollection& choices)
 
 void CFdtComboBoxControl::FillList()
 {
+    // A choice that the user made from the old list goes with it.
     Send(Hwnd(), CB_RESETCONTENT);
+    Select(CChoiceCollection::NoSelection);
     m_knownSelection = CChoiceCollection::NoSelection;
     for (const CChoice& choice : m_choices)
         Send(Hwnd(), CB_ADDSTRING, 0, choice.GetCaption().c_str());
@@ -69,10 +71,19 @@ void CFdtComboBoxControl::ReadChoices(const XmlNode& data)
 
 void CFdtComboBoxControl::ReadValue(const XmlNode& data)
 {
+    // A choice that the user has not yet committed stays on display; it is compared with the data's from now on. The
+    // data's choice becomes the known one, so that it is never sent back as the user's.
+    const bool holding = HoldsUserChange();
     const auto value = data.Attribute(L"value");
     m_updateSelection = value ? std::optional{m_choices.SelectByTag(*value)} : std::nullopt;
     m_knownSelection = m_updateSelection.value_or(CChoiceCollection::NoSelection);
-    Select(m_knownSelection);
+    if (!holding)
+        Select(m_knownSelection);
+}
+
+bool CFdtComboBoxControl::HoldsUserChange() const
+{
+    return GetFocus() == Hwnd() && GetChosen() != m_knownSelection;
 }
 
 void CFdtComboBoxControl::UpdateEnableState()

@@ -35,6 +35,8 @@ private:
     void FillList();
     void ReadChoices(const XmlNode& data);
     void ReadValue(const XmlNode& data);
+    // The list has the focus, and the user has chosen another choice than the edit model knows of.
+    bool HoldsUserChange() const;
     void OnSelChange();
 
     CChoiceCollection m_choices;

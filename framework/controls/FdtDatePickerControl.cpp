@@ -49,14 +49,23 @@ std::wstring CFdtDatePickerControl::FormatDate(const SYSTEMTIME& date)
 
 SYSTEMTIME CFdtDatePickerControl::ParseDate(std::wstring_view text)
 {
+    if (const auto date = ReadDate(text))
+        return *date;
+    SYSTEMTIME today{};
+    GetSystemTime(&today);
+    return today;
+}
+
+std::optional<SYSTEMTIME> CFdtDatePickerControl::ReadDate(std::wstring_view text)
+{
+    int year = 0, month = 0, day = 0;
+    if (std::swscanf(std::wstring{text}.c_str(), L"%04d-%02d-%02d", &year, &month, &day) != 3)
+        return std::nullopt;
     SYSTEMTIME date{};
     GetSystemTime(&date);
-    if (int year, month, day; std::swscanf(std::wstring{text}.c_str(), L"%04d-%02d-%02d", &year, &month, &day) == 3)
-    {
-        date.wYear = static_cast<WORD>(year);
-        date.wMonth = static_cast<WORD>(month);
-        date.wDay = static_cast<WORD>(day);
-    }
+    date.wYear = static_cast<WORD>(year);
+    date.wMonth = static_cast<WORD>(month);
+    date.wDay = static_cast<WORD>(day);
     return date;
 }
 
@@ -83,14 +92,27 @@ void CFdtDatePickerControl::Update(const XmlNode& data)
 
 void CFdtDatePickerControl::ReadValue(const XmlNode& data)
 {
+    // A date that the user has not yet committed stays on display; it is compared with the device's from now on.
+    const bool holding = HoldsUserChange();
     if (const auto value = data.Attribute(L"value"))
     {
-        if (const SYSTEMTIME date = ParseDate(*value); !IsSameDay(date, GetDate()))
+        m_deviceDate = ReadDate(*value);
+        if (const SYSTEMTIME date = ParseDate(*value); !holding && !IsSameDay(date, GetDate()))
             Send(Hwnd(), DTM_SETSYSTEMTIME, GDT_VALID, &date);
     }
-    // At once, so that a bad attribute further on cannot make this date pass for the user's.
-    m_loadedDate = GetDate();
-    m_userModified = false;
+    // At once, so that a bad attribute further on cannot make a date from the data pass for the user's.
+    m_userModified = holding && !IsDeviceDate(GetDate());
+    m_uncommitted = holding;
+}
+
+bool CFdtDatePickerControl::HoldsUserChange() const
+{
+    return m_uncommitted && GetFocus() == Hwnd();
+}
+
+bool CFdtDatePickerControl::IsDeviceDate(const SYSTEMTIME& date) const
+{
+    return m_deviceDate && IsSameDay(date, *m_deviceDate);
 }
 
 void CFdtDatePickerControl::UpdateEnableState()
@@ -116,7 +138,7 @@ MessageResult CFdtDatePickerControl::OnMessage(const Message& message)
 MessageResult CFdtDatePickerControl::OnReflected(const Message& message)
 {
     if (message.IsNotification(DTN_DATETIMECHANGE))
-        m_userModified = !IsSameDay(message.Data<NMDATETIMECHANGE>().st, m_loadedDate);
+        OnDateChange(message.Data<NMDATETIMECHANGE>().st);
     else if (message.IsNotification(DTN_DROPDOWN))
         WatchPart(reinterpret_cast<HWND>(Send(Hwnd(), DTM_GETMONTHCAL)));
     else if (message.IsNotification(DTN_CLOSEUP))
@@ -124,6 +146,15 @@ MessageResult CFdtDatePickerControl::OnReflected(const Message& message)
     else
         return NotHandled;
     return 0;
+}
+
+void CFdtDatePickerControl::OnDateChange(const SYSTEMTIME& date)
+{
+    if (m_updating)
+        return;
+    // Today, shown for a date that the device does not hold, is a change too when the user picks it.
+    m_userModified = !IsDeviceDate(date);
+    m_uncommitted = true;
 }
 
 LRESULT CFdtDatePickerControl::OnKeyUp(WPARAM key)
@@ -154,6 +185,7 @@ void CFdtDatePickerControl::Commit()
 void CFdtDatePickerControl::RaiseDateSet()
 {
     CGenericSetEventImpl event{Source(), FormatDate(GetDate()), true};
+    m_uncommitted = false;
     RaiseEvent(event);
     if (event.HasError())
         UpdateStateIcon();

@@ -7,7 +7,8 @@ namespace zelvan
 {
 
 // One date, which travels as in 2024-03-07. A valid date that the user has changed goes to the edit model each time
-// the calendar closes, the focus leaves or Enter is pressed, until the next update.
+// the calendar closes, the focus leaves or Enter is pressed, until the next update. Until the first of these the
+// values that the DTM sends leave the user's date alone.
 class CFdtDatePickerControl : public CFdtControlBase, public SystemControl
 {
 public:
@@ -32,16 +33,25 @@ protected:
     MessageResult OnReflected(const Message& message) override;
 
 private:
+    // None for a text that does not begin with three numbers in that form.
+    static std::optional<SYSTEMTIME> ReadDate(std::wstring_view text);
     SYSTEMTIME GetDate() const;
     void ReadValue(const XmlNode& data);
+    // The picker has the focus, and the user has changed its date since the last commit.
+    bool HoldsUserChange() const;
+    bool IsDeviceDate(const SYSTEMTIME& date) const;
+    void OnDateChange(const SYSTEMTIME& date);
     LRESULT OnKeyUp(WPARAM key);
     MessageResult OnKillFocus(const Message& message);
     void Commit();
     void RaiseDateSet();
 
-    // What the picker showed after the last update.
-    SYSTEMTIME m_loadedDate{};
+    // As the data last gave it; none before, and when they gave no date that can be read.
+    std::optional<SYSTEMTIME> m_deviceDate;
+    // The user has changed the date, and it is not the device's.
     bool m_userModified = false;
+    // The user has changed the date since the last commit.
+    bool m_uncommitted = false;
 };
 
 } // namespace zelvan

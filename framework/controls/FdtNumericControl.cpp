@@ -39,7 +39,8 @@ bool CFdtNumericControl::Validate()
     m_formatError.clear();
     if (!CFdtTextControl::Validate())
         return false;
-    if (MatchesInputPattern(GetText(Hwnd())))
+    // A hexadecimal text that does not convert, such as one beyond 32 bits, cannot travel, and so is of the wrong form.
+    if (const std::wstring text = GetText(Hwnd()); MatchesInputPattern(text) && ToEventText(text))
         return true;
     if (const ITextResource* texts = GetTextResource())
         m_formatError = texts->GetText(L"VALIDATION_ERROR_NOTMATCH_EDITFORMAT");
@@ -52,13 +53,19 @@ std::wstring CFdtNumericControl::GetValidationErrorText() const
     return validatorError.empty() ? m_formatError : validatorError;
 }
 
+std::optional<std::wstring> CFdtNumericControl::ToEventText(const std::wstring& text) const
+{
+    if (!m_input.IsHexadecimal())
+        return text;
+    std::optional<std::wstring> decimal;
+    IgnoreFailure([&] { decimal = CConversions::from_uint(CConversions::to_uint(text, Hexadecimal)); });
+    return decimal;
+}
+
 void CFdtNumericControl::RaiseTextSet(const std::wstring& text)
 {
-    std::wstring value = text;
-    const bool converted = !m_input.IsHexadecimal() || IgnoreFailure([&] {
-        value = CConversions::from_uint(CConversions::to_uint(text, Hexadecimal));
-    });
-    CTextDataSetEventImpl event{Source(), value, converted && Validate()};
+    // A text that does not convert goes as it is, marked invalid.
+    CTextDataSetEventImpl event{Source(), ToEventText(text).value_or(text), Validate()};
     RaiseEvent(event);
 }
 

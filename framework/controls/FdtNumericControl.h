@@ -32,6 +32,8 @@ protected:
 
 private:
     MessageResult OnChar(wchar_t character) const;
+    // The text as the event carries it: a hexadecimal one in decimal, none when it does not convert.
+    std::optional<std::wstring> ToEventText(const std::wstring& text) const;
     void CheckLimit(std::wstring_view limit) const;
 
     CNumericInput m_input;

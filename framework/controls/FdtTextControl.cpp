@@ -66,7 +66,9 @@ void CFdtTextControl::Update(const XmlNode& data)
         m_refreshing = false;
         ReadValidator(data);
         ReadAvailable(data);
-        if (const auto value = data.Attribute(L"value"))
+        // What the user is typing stays as it is until they commit it; everything else applies at once. A value
+        // shown from the data clears the modify flag, so that it is never sent back as the user's.
+        if (const auto value = data.Attribute(L"value"); value && !HoldsUserChange())
         {
             SetText(Hwnd(), *value);
             Send(Hwnd(), EM_SETMODIFY, FALSE);
@@ -88,6 +90,11 @@ void CFdtTextControl::Update(const XmlNode& data)
             SetWindowContextHelpId(Hwnd(), m_helpContextId);
         UpdateStateIcon();
     });
+}
+
+bool CFdtTextControl::HoldsUserChange() const
+{
+    return GetFocus() == Hwnd() && Send(Hwnd(), EM_GETMODIFY);
 }
 
 void CFdtTextControl::UpdateEnableState()

@@ -5,7 +5,8 @@
 namespace zelvan
 {
 
-// One value as text in an edit field. Enter, or leaving the field, hands a changed text to the edit model.
+// One value as text in an edit field. Enter, or leaving the field, hands a changed text to the edit model; until then
+// the values that the DTM sends leave the text alone.
 class CFdtTextControl : public CFdtControlBase, public Window
 {
 public:
@@ -44,6 +45,8 @@ private:
     void OnKillFocus();
     void OnEditChange();
 
+    // The field has the focus, and the user has changed it since the last commit.
+    bool HoldsUserChange() const;
     void ApplyMaxLength();
     void TruncateToMaxLength();
 

@@ -17,6 +17,9 @@ public:
     int GetSelection() const;
     // Causes no notification.
     void Select(int index);
+    // What the user chose last, or what Select set since. While the list is open the selection follows the mouse
+    // pointer, but this does not.
+    int GetChosen() const { return m_chosen; }
 
 protected:
     MessageResult OnReflected(const Message& message) override;

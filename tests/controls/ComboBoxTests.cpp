@@ -239,6 +239,26 @@ TEST_F(CustomComboBox, SendsOnEnterAndOnLeavingUntilAnUpdateConfirms)
     EXPECT_THAT(TakeEdits(), IsEmpty());
 }
 
+TEST_F(CustomComboBox, DataLeaveAChoiceAloneUntilItIsCommitted)
+{
+    ShowStop(L"FdtCustomComboBoxControl");
+    SetFocus(Field());
+    PressKey(VK_DOWN);
+    Update(L"value='s' unit='%' semanticError='Busy'");
+    EXPECT_EQ(Shown(), L"Open");
+    EXPECT_TRUE(FindText(ui.ViewWindow(), L"%")) << "everything but the value applies at once";
+    EXPECT_EQ(IconTooltip(), L"Busy");
+    PressKey(VK_RETURN);
+    EXPECT_THAT(TakeEdits(), ElementsAre(Chosen(L"o")));
+
+    // After the commit the data show again, and what they show is not sent back.
+    Update(L"value='c'");
+    EXPECT_EQ(Shown(), L"Close");
+    PressKey(VK_RETURN);
+    Leave();
+    EXPECT_THAT(TakeEdits(), IsEmpty());
+}
+
 TEST_F(CustomComboBox, AChoiceAfterDataWithoutAValueIsSent)
 {
     Show(L"FdtCustomComboBoxControl", L"", Choices);

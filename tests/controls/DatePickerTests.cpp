@@ -119,6 +119,36 @@ TEST_F(DatePicker, EnterAndLeavingSendAChangeUntilTheNextUpdate)
     EXPECT_THAT(TakeEdits(), IsEmpty()) << "also an update that fails halfway ends the repeats";
 }
 
+TEST_F(DatePicker, DataLeaveAChangedDateAloneUntilItIsCommitted)
+{
+    Step(VK_UP);
+    const std::wstring changed = Shown();
+    Update(L"value='2024-03-07' semanticError='Busy'");
+    EXPECT_EQ(Shown(), changed);
+    EXPECT_EQ(IconTooltip(), L"Busy") << "everything but the value applies at once";
+    PressKey(VK_RETURN);
+    EXPECT_THAT(TakeEdits(), ElementsAre(Date(changed)));
+
+    // After the commit the data show again, and what they show is not sent back.
+    Update(L"value='2024-03-07'");
+    EXPECT_EQ(Shown(), L"2024-03-07");
+    PressKey(VK_RETURN);
+    Leave();
+    EXPECT_THAT(TakeEdits(), IsEmpty());
+}
+
+TEST_F(DatePicker, ADateShownInPlaceOfTheDevicesIsSentWhenPicked)
+{
+    // Empty and unreadable dates show today; one that the picker refuses leaves the date shown before.
+    for (const std::wstring value : {L"", L"07.03.2024", L"2024-13-01"})
+    {
+        Update(L"value='" + value + L"'");
+        const std::wstring shown = Shown();
+        PickFromCalendar(std::stoi(shown.substr(8)));
+        EXPECT_THAT(TakeEdits(), ElementsAre(Date(shown))) << testing::PrintToString(value);
+    }
+}
+
 TEST_F(DatePicker, AnInvalidDateIsNotSent)
 {
     ui.dtm->texts[L"UI_TEXT_22"] = L"No number";

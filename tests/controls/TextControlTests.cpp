@@ -48,14 +48,44 @@ TEST_F(TextControl, EnterOrLeavingSendsAChangedTextOnce)
 
 TEST_F(TextControl, AValueFromTheDtmIsNeverSentBack)
 {
+    // Only what the user has changed since the last commit is theirs: a value that the data put into the field is not,
+    // whether it comes while the field has the focus, after a commit, or after a change that could not be committed.
     Show(L"FdtTextControl");
-    for (const std::wstring attributes : {L"value='50'", L"value='40'", L"value='40' visible='0'"})
-    {
-        ReplaceText(Field(), L"50");
-        Update(attributes);
-        Leave();
-    }
+    SetFocus(Field());
+    Update(L"value='40'");
+    PressKey(VK_RETURN);
+    ReplaceText(Field(), L"50");
+    PressKey(VK_RETURN);
+    Update(L"value='40'");
+    EXPECT_EQ(GetText(Field()), L"40");
+    Leave();
+    EXPECT_THAT(TakeEdits(), ElementsAre(Text(L"50")));
+
+    ReplaceText(Field(), L"60");
+    Update(L"value='40' visible='0'");
+    Update(L"value='40'");
+    SetFocus(Field());
+    Leave();
+    EXPECT_EQ(GetText(Field()), L"40");
     EXPECT_THAT(TakeEdits(), IsEmpty());
+}
+
+TEST_F(TextControl, DataLeaveWhatTheUserTypesAloneUntilItIsCommitted)
+{
+    Show(L"FdtTextControl");
+    Update(L"value='FV1017'");
+    ReplaceText(Field(), L"P");
+    Update(L"value='FV1017' unit='mm' semanticError='Locked'");
+    TypeText(L"V9");
+    EXPECT_EQ(GetText(Field()), L"PV9");
+    EXPECT_TRUE(FindText(ui.ViewWindow(), L"mm")) << "everything but the value applies at once";
+    EXPECT_EQ(IconTooltip(), L"Locked");
+
+    Update(L"value='FV1017'");
+    PressKey(VK_RETURN);
+    EXPECT_THAT(TakeEdits(), ElementsAre(Text(L"PV9")));
+    Update(L"value='PV9-'");
+    EXPECT_EQ(GetText(Field()), L"PV9-") << "after the commit the data show again";
 }
 
 TEST_F(TextControl, InvalidTextShowsWhileTypingAndIsSentAsInvalid)
@@ -105,11 +135,12 @@ TEST_F(TextControl, StringLengthCutsTheValueAndLimitsTyping)
     Show(L"FdtTextControl", L"stringLength='4'");
     ReplaceText(Field(), L"abcdef");
     EXPECT_EQ(GetText(Field()), L"abcd");
+    PressKey(VK_RETURN);
     Update(L"value='12345' stringLength='3'");
     Update(L"stringLength='-1'");
     Leave();
     EXPECT_EQ(GetText(Field()), L"123");
-    EXPECT_THAT(TakeEdits(), IsEmpty());
+    EXPECT_THAT(TakeEdits(), ElementsAre(Text(L"abcd")));
 
     // No length is no limit: the value stays on display, and any length can be typed.
     Update(L"value='12345' stringLength='0'");
@@ -251,6 +282,7 @@ TEST_F(NumericControl, ACharacterIsJudgedWhereItReplacesTheSelection)
 
 TEST_F(NumericControl, HexadecimalIsValidatedAsTypedAndSentInDecimal)
 {
+    ui.dtm->texts[L"VALIDATION_ERROR_NOTMATCH_EDITFORMAT"] = L"Wrong form";
     Show(L"FdtNumericControl", L"editFormat='%X'");
     Update(L"valueType='EUInt8' min='0' max='FF'", L"<Validator type='numericRange_hex' min='0' max='FF'/>");
     for (const std::wstring typed : {L"100", L"", L"123456789", L"fF"})
@@ -266,6 +298,10 @@ TEST_F(NumericControl, HexadecimalIsValidatedAsTypedAndSentInDecimal)
     ReplaceText(Field(), L"123456789");
     PressKey(VK_RETURN);
     EXPECT_THAT(TakeEdits(), ElementsAre(Text(L"123456789", false))) << "also without a validator";
+    EXPECT_EQ(State(), ControlStateError) << "beyond 32 bits";
+    EXPECT_EQ(IconTooltip(), L"Wrong form");
+    ReplaceText(Field(), L"FFFFFFFF");
+    EXPECT_EQ(State(), ControlStateNormal);
 }
 
 TEST_F(NumericControl, AValueThatDoesNotFitIsShownAsInvalid)
