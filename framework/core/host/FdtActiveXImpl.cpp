@@ -124,7 +124,8 @@ void CFdtActiveXImpl::ReadDtmInformation()
 {
     IgnoreFailure([this] {
         const DtmUIContext context{m_dtm};
-        const DtmInformation information{context ? context.GetDtmInfo() : DtmUIContext2{m_dtm}.GetDtmInfo()};
+        const auto information =
+            DtmInformation::FromAnswer(context ? context.GetDtmInfo() : DtmUIContext2{m_dtm}.GetDtmInfo());
 
         m_identificationArea.SetDeviceName(m_texts.GetTextOrKey(information.Name()));
         if (const std::wstring description = information.DeviceDescription(); !description.empty())
