@@ -5,6 +5,21 @@
 namespace zelvan
 {
 
+// The text of a CGroupButton, in a static of its own. The button has no text to show its keyboard focus on, so this
+// shows it as the system does on the text of a check box: a focus rectangle around it.
+class CGroupButtonCaption : public Window
+{
+public:
+    explicit CGroupButtonCaption(const Window& button) : m_button{button} {}
+
+private:
+    MessageResult OnMessage(const Message& message) override;
+    bool ShowsFocus() const;
+    void DrawFocus() const;
+
+    const Window& m_button;
+};
+
 // A check box or a radio button of a CButtonGroupControl.
 class CGroupButton : public Window
 {
@@ -14,12 +29,16 @@ public:
     void Enable(bool enable) { EnableWindow(Hwnd(), enable && !m_disabledAtAttach); }
     // From then on the button stays disabled.
     void MarkDisabledAtAttach() { m_disabledAtAttach = true; }
+    // Has no window when the button shows its text itself.
+    CGroupButtonCaption& Caption() { return m_caption; }
 
 private:
+    MessageResult OnMessage(const Message& message) override;
     MessageResult OnReflected(const Message& message) final;
     virtual void OnClicked() = 0;
 
     bool m_disabledAtAttach = false;
+    CGroupButtonCaption m_caption{*this};
 };
 
 // What the controls share that are a label, a state icon and a number of check boxes or radio buttons.

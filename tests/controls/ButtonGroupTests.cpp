@@ -140,6 +140,46 @@ TEST_F(BitEnumerated, OnlyValuesWithBit31ReachTheValidatorUnsigned)
     EXPECT_EQ(type, VT_UI4);
 }
 
+// A box has no text of its own: its focus shows on the caption beside it, as the system shows it on a check box's text.
+TEST_F(BitEnumerated, TheFocusedBoxShowsItOnItsCaption)
+{
+    const std::vector<std::vector<std::wstring>> cases = {{L"Open"}, {L"Open", L"Closed", L"Torque"}};
+    for (const auto& labels : cases)
+    {
+        std::wstring enumerators;
+        for (const std::wstring& label : labels)
+            enumerators += L"<BitEnumerator value='1' label='" + label + L"'/>";
+        Show(L"FdtBitEnumeratedControl", {}, enumerators);
+        std::vector<HWND> captions;
+        for (const std::wstring& label : labels)
+            captions.push_back(FindText(ui.ViewWindow(), label));
+        const auto pictures = [&] {
+            PumpMessages();
+            std::vector<std::vector<COLORREF>> drawn;
+            for (const HWND caption : captions)
+                drawn.push_back(DrawnPicture(caption));
+            return drawn;
+        };
+        // The view would hand the focus on to the first box.
+        SetFocus(ui.Tree());
+        const auto unfocused = pictures();
+
+        SetFocus(Button(0));
+        for (size_t focused = 0; focused < labels.size(); ++focused)
+        {
+            if (focused > 0)
+                PressKey(VK_TAB);
+            ASSERT_EQ(GetFocus(), Button(focused));
+            const auto drawn = pictures();
+            for (size_t box = 0; box < labels.size(); ++box)
+                EXPECT_EQ(drawn[box] != unfocused[box], box == focused)
+                    << labels[box] << " with the focus on " << focused;
+        }
+        SetFocus(ui.Tree());
+        EXPECT_EQ(pictures(), unfocused);
+    }
+}
+
 TEST_F(BitEnumerated, IsDisabledByDataByTheModelOrForGoodByTheLayout)
 {
     ShowBits();

@@ -203,6 +203,24 @@ TEST(ExtractionPage, TabLeadsFromTheHiddenTreeThroughThePageToClose)
     }
 }
 
+// A DTM that cannot tell the device's state has not told that it is online.
+TEST(ExtractionPage, StartsOfflineWhenTheDeviceStateCannotBeRead)
+{
+    for (const auto& makeUnreadable : UnreadableDtmInformation())
+    {
+        ExtractUI ui;
+        makeUnreadable(*ui.dtm.Get());
+        ASSERT_TRUE(ui.Start(UploadFunction));
+        EXPECT_TRUE(ui.Shows(IDC_EXTRACT_UPLOAD));
+        EXPECT_EQ(ui.EnabledButtons(), "");
+        EXPECT_TRUE(ui.CloseButton());
+
+        ui.dtm->Restore();
+        ui.Inform(L"state='Online' isPrivateDialogEnabled='1'");
+        EXPECT_EQ(ui.EnabledButtons(), "Browse Reset");
+    }
+}
+
 TEST(ExtractionPage, AnEndReportedFromInsideACallStands)
 {
     ExtractUI ui;

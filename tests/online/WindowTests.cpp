@@ -67,5 +67,31 @@ TEST_F(OnlineWindow, AViewThatFailsToLoadOrRefreshCanBeTriedAgain)
     EXPECT_TRUE(Shown(L"read"));
 }
 
+// A DTM that cannot tell the device's state has not told that it is online.
+TEST_F(OnlineWindow, StartsOfflineWhenTheDeviceStateCannotBeRead)
+{
+    for (const auto& makeUnreadable : UnreadableDtmInformation())
+    {
+        FramedControl control{OnlineServer};
+        control.dtm->properties = dtm.properties;
+        control.dtm->layout = dtm.layout;
+        makeUnreadable(*control.dtm.Get());
+        ASSERT_TRUE(control.Start());
+        const HWND window = control.ControlWindow();
+        EXPECT_EQ(TreeView_GetCount(FindWindows(window, WC_TREEVIEWW).at(0)), 2u);
+        EXPECT_TRUE(FindText(window, L"Field 1"));
+        const HWND field = FindWindows(window, WC_EDITW).at(0);
+        EXPECT_TRUE(HasStyle(field, ES_READONLY));
+        wchar_t state[64] = {};
+        Send(FindWindows(window, STATUSCLASSNAMEW).at(0), SB_GETTEXTW, 0, state);
+        EXPECT_STREQ(state, L"Disconnected");
+
+        control.dtm->Restore();
+        EXPECT_EQ(control.dtm->Notify(NOTIFY_DTM_INFO, L"<DTMInfo state='Online'/>"), S_OK);
+        PumpMessages();
+        EXPECT_FALSE(HasStyle(field, ES_READONLY));
+    }
+}
+
 } // namespace
 } // namespace zelvan::test

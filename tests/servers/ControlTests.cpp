@@ -234,6 +234,21 @@ TEST_P(ServerTest, InitActivatesAControlThatItsContainerHasNotActivatedYet)
     EXPECT_TRUE(CanUnload());
 }
 
+// Until its first layout the areas sit where they were made, the action area over the identification.
+TEST_P(ServerTest, TheFirstPictureIsTheLaidOutControl)
+{
+    FramedControl ui{name};
+    const std::vector<COLORREF> before = DrawnPicture(ui.Hwnd());
+    size_t drawnBeforeLayout = 0;
+    ui.dtm->onCall = [&](const standins::DtmCall&) { drawnBeforeLayout += DrawnPicture(ui.Hwnd()) != before; };
+    ASSERT_TRUE(ui.Init(FramedControl::InvokeId, standins::FunctionCall(1), ui.dtm->Unknown()));
+    ui.dtm->onCall = nullptr;
+    EXPECT_EQ(drawnBeforeLayout, 0u) << "calls to the DTM that found something drawn";
+
+    PumpMessages();
+    EXPECT_NE(DrawnPicture(ui.Hwnd()), before);
+}
+
 TEST_P(ServerTest, PersistsItsExtent)
 {
     constexpr SIZE extent{1234, 5678};

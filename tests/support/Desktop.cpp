@@ -1,5 +1,7 @@
 #include "tests/support/Desktop.h"
 
+#include "platform/win/Handle.h"
+
 void PrintTo(const POINT& point, std::ostream* out)
 {
     *out << '(' << point.x << ", " << point.y << ')';
@@ -129,6 +131,31 @@ COLORREF PixelAt(HWND window, POINT point)
 {
     PumpMessages();
     return GetPixel(WindowDC{window}, point.x, point.y);
+}
+
+std::vector<COLORREF> DrawnPicture(HWND window)
+{
+    const RECT client = ClientRect(window);
+    const int width = Width(client);
+    const int height = Height(client);
+    // Without DCX_CLIPCHILDREN, so that what the children have drawn is read too.
+    const HDC drawn = GetDCEx(window, nullptr, DCX_CACHE);
+    const BITMAPINFO format{.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
+                                          .biWidth = width,
+                                          .biHeight = -height,
+                                          .biPlanes = 1,
+                                          .biBitCount = 32,
+                                          .biCompression = BI_RGB}};
+    void* bits = nullptr;
+    const UniqueBitmap bitmap{CreateDIBSection(drawn, &format, DIB_RGB_COLORS, &bits, nullptr, 0)};
+    const UniqueMemoryDC copy{CreateCompatibleDC(drawn)};
+    {
+        const SelectedObject selected{copy.get(), bitmap.get()};
+        BitBlt(copy.get(), 0, 0, width, height, drawn, 0, 0, SRCCOPY);
+    }
+    ReleaseDC(window, drawn);
+    const auto* const pixels = static_cast<const COLORREF*>(bits);
+    return {pixels, pixels + static_cast<size_t>(width) * height};
 }
 
 } // namespace zelvan::test

@@ -60,5 +60,8 @@ HWND FindText(HWND parent, std::wstring_view text);
 
 // The colour on the screen at a point of the window's client area, once it is painted.
 COLORREF PixelAt(HWND window, POINT point);
+// The pixels of the window's client area, row by row, children included, as they are drawn now: nothing is painted
+// first.
+std::vector<COLORREF> DrawnPicture(HWND window);
 
 } // namespace zelvan::test

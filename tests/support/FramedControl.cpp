@@ -65,6 +65,13 @@ FramedControl::~FramedControl()
     dtm->controls.erase(std::wstring{InvokeId});
 }
 
+std::vector<std::function<void(standins::StandInDtm&)>> UnreadableDtmInformation()
+{
+    return {[](standins::StandInDtm& dtm) { dtm.Fail("GetDtmInfo"); },
+            [](standins::StandInDtm& dtm) { dtm.info = L""; },
+            [](standins::StandInDtm& dtm) { dtm.info = L"<DTMInfo state='Online'"; }};
+}
+
 bool FramedControl::Start(long functionId)
 {
     return Start(standins::FunctionCall(functionId));

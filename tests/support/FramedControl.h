@@ -37,6 +37,10 @@ public:
     static HWND Current();
 };
 
+// The ways in which a DTM answers GetDtmInfo with nothing that can be read: a failing call, an empty text, and a
+// text that is no XML although it names a state.
+std::vector<std::function<void(standins::StandInDtm&)>> UnreadableDtmInformation();
+
 class FramedControl : public standins::Frame
 {
 public:

@@ -3,6 +3,14 @@
 namespace zelvan
 {
 
+DtmInformation DtmInformation::FromAnswer(std::wstring_view xml)
+{
+    DtmInformation information{xml};
+    if (!information.m_document)
+        information.m_document = XmlNode::Parse(L"<DTMInfo/>");
+    return information;
+}
+
 std::optional<bool> DtmInformation::PrivateDialogEnabled() const
 {
     const std::wstring value = Read(L"//@isPrivateDialogEnabled");

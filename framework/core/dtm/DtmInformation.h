@@ -11,6 +11,9 @@ class DtmInformation
 {
 public:
     explicit DtmInformation(std::wstring_view xml) : m_document{XmlNode::Parse(xml)} {}
+    // What GetDtmInfo answered. An answer that is not XML, an empty one included, tells nothing: every reading is
+    // empty, and the device counts as offline.
+    static DtmInformation FromAnswer(std::wstring_view xml);
 
     // These two are text keys.
     std::wstring Name() const { return Read(L"//@name"); }

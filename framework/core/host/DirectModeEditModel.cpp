@@ -50,7 +50,7 @@ void CDirectModeEditModel::ShowDeviceImage() const
 
 void CDirectModeEditModel::ReadDeviceState()
 {
-    ApplyDeviceState(DtmInformation{GetDtmTextSource2().GetDtmInfo()}.State());
+    ApplyDeviceState(DtmInformation::FromAnswer(GetDtmTextSource2().GetDtmInfo()).State());
 }
 
 void CDirectModeEditModel::RestoreNavigation()

@@ -8,6 +8,7 @@
 #include "framework/core/services/ToolTipManager.h"
 #include "framework/core/util/AutoFlag.h"
 #include "platform/com/Bstr.h"
+#include "platform/win/DrawingSuspension.h"
 
 #include <algorithm>
 
@@ -107,15 +108,20 @@ void CFdtActiveXImpl::InitUserInterface()
 {
     if (m_window == WindowState::Open && CToolTipManager::InstallToolTipHook())
         m_window = WindowState::Built;
-    ReadDtmInformation();
-    if (IsInService() && m_editModel)
-        StartEditModel();
-    if (!IsInService())
-        return;
+    {
+        // Areas and controls draw themselves as soon as they are filled, and until the layout below they stand where
+        // they were made: the Close button over the identification.
+        const DrawingSuspension untilLaidOut{GetControlWindow()};
+        ReadDtmInformation();
+        if (IsInService() && m_editModel)
+            StartEditModel();
+        if (!IsInService())
+            return;
 
-    OnSize();
-    UpdateSplitterPosition();
-    TreeView_SelectItem(m_navigationArea.Hwnd(), m_navigationArea.GetRootItem());
+        OnSize();
+        UpdateSplitterPosition();
+        TreeView_SelectItem(m_navigationArea.Hwnd(), m_navigationArea.GetRootItem());
+    }
     if (IsInService())
         SetFocus(m_navigationArea.Hwnd());
 }
@@ -124,7 +130,8 @@ void CFdtActiveXImpl::ReadDtmInformation()
 {
     IgnoreFailure([this] {
         const DtmUIContext context{m_dtm};
-        const DtmInformation information{context ? context.GetDtmInfo() : DtmUIContext2{m_dtm}.GetDtmInfo()};
+        const auto information =
+            DtmInformation::FromAnswer(context ? context.GetDtmInfo() : DtmUIContext2{m_dtm}.GetDtmInfo());
 
         m_identificationArea.SetDeviceName(m_texts.GetTextOrKey(information.Name()));
         if (const std::wstring description = information.DeviceDescription(); !description.empty())
