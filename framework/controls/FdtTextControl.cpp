@@ -66,19 +66,19 @@ void CFdtTextControl::Update(const XmlNode& data)
         m_refreshing = false;
         ReadValidator(data);
         ReadAvailable(data);
-        // What the user is typing stays as it is until they commit it; everything else applies at once. A value
-        // shown from the data clears the modify flag, so that it is never sent back as the user's.
-        if (const auto value = data.Attribute(L"value"); value && !HoldsUserChange())
-        {
-            SetText(Hwnd(), *value);
-            Send(Hwnd(), EM_SETMODIFY, FALSE);
-        }
+        // What the user is typing stays as it is until they commit it; everything else applies at once.
+        const auto value = data.Attribute(L"value");
+        if (value && !HoldsUserChange())
+            ShowDataValue(*value);
         ReadSemanticError(data);
         ReadUnit(data, m_unit);
         ReadLabel(data, m_label);
         ReadTooltip(data, m_label);
         ReadRefreshing(data);
         ReadEnabled(data);
+        // Data that close the field while the user types in it take the change away: it could no longer be committed.
+        if (value && HoldsUserChange() && HasStyle(Hwnd(), ES_READONLY))
+            ShowDataValue(*value);
         ReadModified(data);
         if (const auto length = data.Attribute(L"stringLength"))
             SetMaxLength(CConversions::to_long(*length));
@@ -95,6 +95,13 @@ void CFdtTextControl::Update(const XmlNode& data)
 bool CFdtTextControl::HoldsUserChange() const
 {
     return GetFocus() == Hwnd() && Send(Hwnd(), EM_GETMODIFY);
+}
+
+// Clears the modify flag, so that a value from the data is never sent back as the user's.
+void CFdtTextControl::ShowDataValue(const std::wstring& value)
+{
+    SetText(Hwnd(), value);
+    Send(Hwnd(), EM_SETMODIFY, FALSE);
 }
 
 void CFdtTextControl::UpdateEnableState()

@@ -47,6 +47,7 @@ private:
 
     // The field has the focus, and the user has changed it since the last commit.
     bool HoldsUserChange() const;
+    void ShowDataValue(const std::wstring& value);
     void ApplyMaxLength();
     void TruncateToMaxLength();
 

@@ -88,6 +88,18 @@ TEST_F(TextControl, DataLeaveWhatTheUserTypesAloneUntilItIsCommitted)
     EXPECT_EQ(GetText(Field()), L"PV9-") << "after the commit the data show again";
 }
 
+TEST_F(TextControl, DataThatCloseTheFieldTakeAwayWhatTheUserTyped)
+{
+    Show(L"FdtTextControl");
+    Update(L"value='FV1017'");
+    ReplaceText(Field(), L"PV9");
+    Update(L"value='FV1017' enabled='0'");
+    EXPECT_EQ(GetText(Field()), L"FV1017");
+    EXPECT_TRUE(HasStyle(Field(), ES_READONLY));
+    Leave();
+    EXPECT_THAT(TakeEdits(), IsEmpty()) << "a field that the data closed writes nothing";
+}
+
 TEST_F(TextControl, InvalidTextShowsWhileTypingAndIsSentAsInvalid)
 {
     ui.dtm->texts[L"UI_TEXT_20"] = L"From {min} to {max}";
