@@ -216,11 +216,13 @@ TEST(ExtractionPage, WaitsForTheNameWhileAnotherUploadRuns)
     ui.dtm->Notify(NOTIFY_UPLOAD_FILE_NAME);
     EXPECT_EQ(ui.EnabledButtons(), "Browse Reset");
 
-    // An empty name is none, so the next activation asks again. After a real one it does not.
+    // An empty name is none, so the next activation asks again. After a real one it does not. The name that comes
+    // inside the rebuild follows it.
     ui.dtm->Once("IsUploadRunning", [&] { ui.dtm->Notify(NOTIFY_UPLOAD_FILE_NAME, L"Valve 7"); });
     for (int rebuild = 0; rebuild < 2; ++rebuild)
     {
         ui.dtm->Notify(NOTIFY_LAYOUT_CHANGED);
+        PumpMessages();
         EXPECT_EQ(ui.EnabledButtons(), "Browse Reset");
         EXPECT_EQ(ui.dtm->Count("IsUploadRunning"), 2u);
     }
