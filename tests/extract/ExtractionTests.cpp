@@ -207,6 +207,26 @@ TEST(ExtractionPage, AnEndReportedFromInsideACallStands)
     expectEnd("CancelUpload", NOTIFY_UPLOAD_CANCELLED, IDC_EXTRACT_CANCEL, L"DLE_UPLOAD_STATUS_CANCELLED");
 }
 
+TEST(ExtractionPage, AReleaseAfterTheWindowHasGoneCancelsTheUpload)
+{
+    for (const bool running : {true, false})
+    {
+        SCOPED_TRACE(running ? "upload running" : "upload ended");
+        ExtractUI ui;
+        ASSERT_TRUE(ui.Start(UploadFunction));
+        ui.Upload();
+        if (!running)
+            ui.dtm->Notify(NOTIFY_UPLOAD_FAILED);
+        ui.DeactivateControl();
+        ui.dtm->calls.clear();
+        EXPECT_TRUE(ui.PrepareToRelease());
+        std::vector<std::wstring> expected{L"UnregisterUI(invoke-1, true)"};
+        if (running)
+            expected.insert(expected.begin(), L"CancelUpload()");
+        EXPECT_EQ(ui.dtm->Log(), expected);
+    }
+}
+
 TEST(ExtractionPage, WaitsForTheNameWhileAnotherUploadRuns)
 {
     ExtractUI ui;

@@ -231,6 +231,21 @@ TEST_F(OnlineMethod, ClosingIsRefusedAndAnEndDuringTheQuestionIsNotLost)
     EXPECT_TRUE(ui.Close());
 }
 
+TEST_F(OnlineMethod, AReleaseAfterTheWindowHasGoneStopsTheMethod)
+{
+    Start();
+    Click(Shown(L"Calibrate"));
+    const HWND window = ui.ControlWindow();
+    ui.DeactivateControl();
+    ASSERT_FALSE(IsWindow(window));
+    Notify(NOTIFY_METHOD_END);
+    dtm.calls.clear();
+    EXPECT_TRUE(ui.PrepareToRelease());
+    EXPECT_THAT(TakeCalls({"ShowMessage", "StopMethod", "UnregisterUI"}),
+                ElementsAre(L"StopMethod()", L"UnregisterUI(invoke-1, true)"));
+    EXPECT_THAT(dtm.controls, IsEmpty());
+}
+
 TEST_F(OnlineMethod, SurvivesAFailedStartAFailedSendAndABrokenPage)
 {
     Start();

@@ -51,7 +51,9 @@ HRESULT CFdtActiveXImpl::PrepareToRelease(VARIANT_BOOL* result) noexcept
         if (!result)
             return E_POINTER;
         *result = VARIANT_FALSE;
-        if (m_attachedModel && !m_attachedModel->CanClose())
+        // Once the window is gone, nothing can show the model's reason to stay any more: its detachment ends what
+        // still runs.
+        if (m_attachedModel && m_window != WindowState::Closed && !m_attachedModel->CanClose())
             return S_OK;
 
         // Both are taken first, so that a frame that asks again from inside the calls below finds nothing left to do.
