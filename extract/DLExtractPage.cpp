@@ -28,8 +28,8 @@ constexpr std::wstring_view ResetFailed = L"DLE_RESET_STATUS_FAILED";
 
 } // namespace
 
-CDLExtractPage::CDLExtractPage(const DtmUIRequests& requests)
-    : CDLPage{IDD_EXTRACT_PAGE}, m_datalogger{requests.Object()}
+CDLExtractPage::CDLExtractPage(const DtmUIRequests& requests, bool& uploadBusy)
+    : CDLPage{IDD_EXTRACT_PAGE}, m_datalogger{requests.Object()}, m_uploadBusy{uploadBusy}
 {
 }
 

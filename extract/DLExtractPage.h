@@ -15,7 +15,8 @@ class CDLViewPage;
 class CDLExtractPage final : public CDLPage
 {
 public:
-    explicit CDLExtractPage(const DtmUIRequests& requests);
+    // The flag tells whether an upload that this page started runs; the edit model keeps it.
+    CDLExtractPage(const DtmUIRequests& requests, bool& uploadBusy);
 
     // That page gets the path of each file that has been written. It is lent.
     void SetViewPage(CDLViewPage* page) { m_viewPage = page; }
@@ -52,7 +53,7 @@ private:
 
     const DataloggerAccess m_datalogger;
     CDLViewPage* m_viewPage = nullptr;
-    bool m_uploadBusy = false;
+    bool& m_uploadBusy;
     bool m_resetBusy = false;
     // Found when the page is activated; it lasts until the DTM proposes a file name or reports the end of an upload.
     bool m_uploadRunningElsewhere = false;

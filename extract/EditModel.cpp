@@ -30,8 +30,8 @@ Page* CEditModel::FindPage(ViewId viewId) const
     return dynamic_cast<Page*>(GetController()->GetView(viewId));
 }
 
-template <class Page>
-void CEditModel::CreatePage(ViewId viewId)
+template <class Page, class... Arguments>
+void CEditModel::CreatePage(ViewId viewId, Arguments&... arguments)
 {
     IUIController& controller = *GetController();
     // A page that exists stays in use, and takes the texts of the current language: it may not have been shown when
@@ -46,7 +46,7 @@ void CEditModel::CreatePage(ViewId viewId)
     if (!parent)
         return;
 
-    auto owned = std::make_unique<Page>(m_requests);
+    auto owned = std::make_unique<Page>(m_requests, arguments...);
     Page& page = *owned;
     page.SetController(&controller);
     page.SetTextResource(GetTextResource());
@@ -85,6 +85,13 @@ bool CEditModel::CanClose()
     if (const auto* page = FindPage<CDLExtractPage>(ExtractViewId))
         page->CancelUploadIfRunning();
     return true;
+}
+
+void CEditModel::DetachDtm()
+{
+    if (m_uploadBusy && !FindPage<CDLExtractPage>(ExtractViewId))
+        IgnoreFailure([this] { DataloggerAccess{m_requests.Object()}.CancelUpload(); });
+    CDirectModeEditModel::DetachDtm();
 }
 
 bool CEditModel::OnAction(CActionEvent& event)
@@ -126,7 +133,7 @@ void CEditModel::BuildUserInterface()
 void CEditModel::CreatePages()
 {
     CreatePage<CDLViewPage>(FileViewId);
-    CreatePage<CDLExtractPage>(ExtractViewId);
+    CreatePage<CDLExtractPage>(ExtractViewId, m_uploadBusy);
     if (auto* page = FindPage<CDLExtractPage>(ExtractViewId))
         page->SetViewPage(FindPage<CDLViewPage>(FileViewId));
 }

@@ -14,6 +14,8 @@ public:
     void UpdateUI(long id, std::wstring_view text) override;
     // Cancels a running upload, and always agrees.
     bool CanClose() override;
+    // Cancels a running upload once its page has gone with the window.
+    void DetachDtm() override;
 
     bool OnAction(CActionEvent& event) override;
     bool OnViewActivated(CViewActivatedEvent& event) override;
@@ -29,10 +31,13 @@ private:
     // The controller owns the pages. Null before the first build and once the control's window is gone.
     template <class Page>
     Page* FindPage(ViewId viewId) const;
-    template <class Page>
-    void CreatePage(ViewId viewId);
+    template <class Page, class... Arguments>
+    void CreatePage(ViewId viewId, Arguments&... arguments);
 
     DtmUIRequests m_requests;
+    // Whether an upload that the extraction page started still runs. The upload outlives the page, which goes with
+    // the window.
+    bool m_uploadBusy = false;
 };
 
 } // namespace zelvan::extract

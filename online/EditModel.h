@@ -59,6 +59,7 @@ private:
 
     // Reading and writing parameters; these are in ParameterExchange.cpp.
     void RefreshCurrentView();
+    void RefreshOnce();
     static std::wstring ApplyParameterHandling(const XmlNode& values);
     void CollectRefreshingParameters(const XmlNode& values);
     void RequestViewReads(const XmlNode& values);
@@ -76,6 +77,9 @@ private:
     ViewHistory m_history;
     // Set by the handler of an event that no refresh is to follow.
     bool m_skipRefresh = false;
+    bool m_refreshing = false;
+    // Asked for while one was under way.
+    bool m_refreshAgain = false;
     // In milliseconds.
     long m_cyclicPeriod = DefaultCyclicPeriod;
     // The parameters of the current view that the timer has read again and again.

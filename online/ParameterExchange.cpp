@@ -1,6 +1,7 @@
 // The part of CEditModel that reads the values of the current view and writes the user's edits.
 #include "framework/core/events/UIEventBase.h"
 #include "framework/core/text/ITextResource.h"
+#include "framework/core/util/AutoFlag.h"
 #include "framework/core/util/Conversions.h"
 #include "online/EditModel.h"
 
@@ -31,7 +32,24 @@ std::optional<long> ParameterIdOf(const CControlEvent& event)
 
 } // namespace
 
+// The DTM may bring on a refresh from inside one, and a second would work on a view that the first is not done with.
+// It follows the first instead, once however often it was asked for.
 void CEditModel::RefreshCurrentView()
+{
+    if (m_refreshing)
+    {
+        m_refreshAgain = true;
+        return;
+    }
+    const CAutoFlag refreshing{&m_refreshing};
+    do
+    {
+        m_refreshAgain = false;
+        RefreshOnce();
+    } while (m_refreshAgain);
+}
+
+void CEditModel::RefreshOnce()
 {
     IUIController& controller = *GetController();
     const ViewId viewId = controller.GetCurrentViewId();

@@ -241,6 +241,26 @@ TEST(ExtractionPage, AnEndReportedFromInsideACallStands)
     expectEnd("CancelUpload", NOTIFY_UPLOAD_CANCELLED, IDC_EXTRACT_CANCEL, L"DLE_UPLOAD_STATUS_CANCELLED");
 }
 
+TEST(ExtractionPage, AReleaseAfterTheWindowHasGoneCancelsTheUpload)
+{
+    for (const bool running : {true, false})
+    {
+        SCOPED_TRACE(running ? "upload running" : "upload ended");
+        ExtractUI ui;
+        ASSERT_TRUE(ui.Start(UploadFunction));
+        ui.Upload();
+        if (!running)
+            ui.dtm->Notify(NOTIFY_UPLOAD_FAILED);
+        ui.DeactivateControl();
+        ui.dtm->calls.clear();
+        EXPECT_TRUE(ui.PrepareToRelease());
+        std::vector<std::wstring> expected{L"UnregisterUI(invoke-1, true)"};
+        if (running)
+            expected.insert(expected.begin(), L"CancelUpload()");
+        EXPECT_EQ(ui.dtm->Log(), expected);
+    }
+}
+
 TEST(ExtractionPage, WaitsForTheNameWhileAnotherUploadRuns)
 {
     ExtractUI ui;
@@ -250,11 +270,13 @@ TEST(ExtractionPage, WaitsForTheNameWhileAnotherUploadRuns)
     ui.dtm->Notify(NOTIFY_UPLOAD_FILE_NAME);
     EXPECT_EQ(ui.EnabledButtons(), "Browse Reset");
 
-    // An empty name is none, so the next activation asks again. After a real one it does not.
+    // An empty name is none, so the next activation asks again. After a real one it does not. The name that comes
+    // inside the rebuild follows it.
     ui.dtm->Once("IsUploadRunning", [&] { ui.dtm->Notify(NOTIFY_UPLOAD_FILE_NAME, L"Valve 7"); });
     for (int rebuild = 0; rebuild < 2; ++rebuild)
     {
         ui.dtm->Notify(NOTIFY_LAYOUT_CHANGED);
+        PumpMessages();
         EXPECT_EQ(ui.EnabledButtons(), "Browse Reset");
         EXPECT_EQ(ui.dtm->Count("IsUploadRunning"), 2u);
     }

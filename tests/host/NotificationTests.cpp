@@ -41,10 +41,38 @@ TEST(Notifications, DataBecomesTextAndFailuresAreReported)
 TEST(Notifications, WithoutDeferralTheyArriveInsideTheHandler)
 {
     HostedUI ui;
+    ui.model.onNotification = [&](long id) {
+        if (id == 100)
+            ui.Notify(NOTIFY_VIEW_DATA_CHANGED);
+    };
     RaiseEventWith(ui, [&] {
         ui.Notify(100);
-        EXPECT_THAT(ReceivedIds(ui), ElementsAre(100));
+        EXPECT_THAT(ReceivedIds(ui), ElementsAre(100, NOTIFY_VIEW_DATA_CHANGED));
     });
+}
+
+TEST(Notifications, DeferredOnesWaitForTheOneBeingHandledAndRefreshRequestsWaitingTogetherAreOne)
+{
+    HostedUI ui{{.deferUpdates = true}};
+    ui.model.onNotification = [&](long id) {
+        if (id != 100)
+            return;
+        for (const long inner :
+             {long{NOTIFY_VIEW_DATA_CHANGED}, 101L, long{NOTIFY_VIEW_DATA_RELOAD}, long{NOTIFY_VIEW_DATA_CHANGED}})
+            ui.Notify(inner);
+        EXPECT_THAT(ReceivedIds(ui), ElementsAre(100));
+    };
+    ui.Notify(100);
+    PumpMessages();
+    EXPECT_THAT(ReceivedIds(ui), ElementsAre(100, NOTIFY_VIEW_DATA_CHANGED, 101));
+
+    // A refresh request waits even when nothing is handled, so that the ones that follow it closely are one with it.
+    ui.model.notifications.clear();
+    ui.Notify(NOTIFY_VIEW_DATA_RELOAD);
+    ui.Notify(NOTIFY_VIEW_DATA_CHANGED);
+    EXPECT_THAT(ui.model.notifications, IsEmpty());
+    PumpMessages();
+    EXPECT_THAT(ReceivedIds(ui), ElementsAre(NOTIFY_VIEW_DATA_RELOAD));
 }
 
 TEST(Notifications, DeferredOnesFollowTheHandlerInOrderAndAreNotOvertaken)

@@ -125,6 +125,26 @@ TEST_F(OnlineMethod, ACommandThatIsAnsweredWithTrueStartsPageMode)
     }
 }
 
+TEST_F(OnlineMethod, APageSentInsideTheRefreshOfANotificationIsShownInPageMode)
+{
+    Start();
+    bool answered = false;
+    dtm.answers.sendCommand = [&](long code, auto&) {
+        if (code != CMD_VIEW_REFRESHED || std::exchange(answered, true))
+            return false;
+        EXPECT_EQ(dtm.Notify(NOTIFY_METHOD_PAGE_UPDATE, Page(L"p")), S_OK);
+        return true;
+    };
+    Notify(NOTIFY_VIEW_DATA_CHANGED);
+    ExpectLocked(true);
+    EXPECT_TRUE(ShowsField(L"p"));
+    EXPECT_FALSE(ShowsField(L"1"));
+
+    Notify(NOTIFY_METHOD_PAGE_CLOSED);
+    ExpectLocked(false);
+    EXPECT_TRUE(ShowsField(L"1"));
+}
+
 TEST_F(OnlineMethod, RebuildsWaitForTheEndAndThenHappenOnce)
 {
     dtm.viewLayouts[1] = LayoutXml(L"", ViewXml(1, FieldXml(L"5") + ButtonXml(L"Calibrate")));
@@ -310,6 +330,21 @@ TEST_F(OnlineMethod, ClosingIsRefusedAndAnEndDuringTheQuestionIsNotLost)
     EXPECT_THAT(TakeCalls({"CloseUI"}), IsEmpty());
     ExpectLocked(false);
     EXPECT_TRUE(ui.Close());
+}
+
+TEST_F(OnlineMethod, AReleaseAfterTheWindowHasGoneStopsTheMethod)
+{
+    Start();
+    Click(Shown(L"Calibrate"));
+    const HWND window = ui.ControlWindow();
+    ui.DeactivateControl();
+    ASSERT_FALSE(IsWindow(window));
+    Notify(NOTIFY_METHOD_END);
+    dtm.calls.clear();
+    EXPECT_TRUE(ui.PrepareToRelease());
+    EXPECT_THAT(TakeCalls({"ShowMessage", "StopMethod", "UnregisterUI"}),
+                ElementsAre(L"StopMethod()", L"UnregisterUI(invoke-1, true)"));
+    EXPECT_THAT(dtm.controls, IsEmpty());
 }
 
 TEST_F(OnlineMethod, SurvivesAFailedStartAFailedSendAndABrokenPage)

@@ -1,4 +1,7 @@
+#include "framework/core/api/PrivateMessages.h"
 #include "tests/online/OnlineFixture.h"
+
+#include <deque>
 
 namespace zelvan::test
 {
@@ -56,6 +59,44 @@ private:
     HWND m_view;
     HHOOK m_hook;
 };
+
+// Answers from the message loop, after the call that asked, as a DTM does that waits for the device.
+class LaterAnswers final : public Window
+{
+public:
+    LaterAnswers() { CreateHwnd({.style = WS_POPUP}); }
+
+    void Post(std::function<void()> answer)
+    {
+        m_answers.push_back(std::move(answer));
+        PostMessageW(Hwnd(), WM_APP, 0, 0);
+    }
+    size_t Pending() const { return m_answers.size(); }
+
+private:
+    MessageResult OnMessage(const Message& message) override
+    {
+        if (message.id != WM_APP || m_answers.empty())
+            return Window::OnMessage(message);
+        const std::function<void()> answer = std::move(m_answers.front());
+        m_answers.pop_front();
+        answer();
+        return 0;
+    }
+
+    std::deque<std::function<void()>> m_answers;
+};
+
+// Dispatches this many messages, one at a time, and no more: a round that never comes to rest would keep
+// PumpMessages going.
+void DispatchMessages(int count)
+{
+    for (MSG message; count-- > 0 && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);)
+    {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
 
 struct ValueKind
 {
@@ -282,10 +323,18 @@ TEST_F(OnlineParameters, ARefreshTouchesOnlyTheFieldsWhoseValuesChanged)
     Start();
     const HWND view = GetParent(Find(WC_EDITW));
 
-    // Without a change there is nothing to paint: no text, icon, state, place or visibility is set again.
+    // Without a change there is nothing to paint: no text, icon, state, place or visibility is set again. The refresh
+    // request waits for the message loop, where a paint comes only after it.
+    const auto refresh = [&] {
+        ASSERT_EQ(dtm.Notify(NOTIFY_VIEW_DATA_CHANGED), S_OK);
+        for (MSG message; PeekMessageW(&message, nullptr, UM_DEFERRED_UPDATE_UI, UM_DEFERRED_UPDATE_UI, PM_REMOVE);)
+            DispatchMessageW(&message);
+        ASSERT_EQ(dtm.Count("GetViewValues"), 1u);
+        dtm.calls.clear();
+    };
     {
         const ShowingMessages messages{view};
-        ASSERT_EQ(dtm.Notify(NOTIFY_VIEW_DATA_CHANGED), S_OK);
+        refresh();
         EXPECT_THAT(messages.sent, IsEmpty());
         EXPECT_THAT(messages.Invalid(), IsEmpty());
     }
@@ -294,12 +343,81 @@ TEST_F(OnlineParameters, ARefreshTouchesOnlyTheFieldsWhoseValuesChanged)
     SetValues(values(L"8"));
     {
         const ShowingMessages messages{view};
-        ASSERT_EQ(dtm.Notify(NOTIFY_VIEW_DATA_CHANGED), S_OK);
+        refresh();
         EXPECT_THAT(messages.sent, ElementsAre(std::pair{Find(WC_EDITW, 1), UINT{WM_SETTEXT}}));
         EXPECT_THAT(messages.Invalid(), ElementsAre(Find(WC_EDITW, 1)));
     }
     PumpMessages();
     EXPECT_EQ(GetText(Find(WC_EDITW, 1)), L"8");
+}
+
+TEST_F(OnlineParameters, ADtmThatAnswersEveryReadWithARefreshRequestGetsASteadyRound)
+{
+    SetValues(L"<ControlData tag='1' parameterID='1' value='40'/><Other parameterID='2'/><Other parameterID='3'/>");
+    Start();
+    for (const bool later : {false, true})
+    {
+        SCOPED_TRACE(later ? "answered later" : "answered at once");
+        LaterAnswers answers;
+        const auto requestRefresh = [&] { EXPECT_EQ(dtm.Notify(NOTIFY_VIEW_DATA_CHANGED), S_OK); };
+        // Reads inside reads are counted, and cut short before they use up the stack.
+        int nesting = 0;
+        int deepest = 0;
+        dtm.answers.requestParameterRead = [&](long) {
+            deepest = std::max(deepest, ++nesting);
+            if (later)
+                answers.Post(requestRefresh);
+            else if (nesting < 3)
+                requestRefresh();
+            --nesting;
+            return true;
+        };
+        dtm.calls.clear();
+        requestRefresh();
+
+        // A round is the refresh and the answers to its three reads.
+        size_t mostPending = 0;
+        for (int round = 0; round < 20 && mostPending <= 3; ++round)
+        {
+            DispatchMessages(4);
+            mostPending = std::max(mostPending, answers.Pending());
+        }
+        EXPECT_LE(mostPending, 3u);
+        EXPECT_EQ(deepest, 1);
+        const size_t refreshes = dtm.Count("GetViewValues");
+        EXPECT_GE(refreshes, 10u);
+        EXPECT_LE(dtm.Count("RequestParameterRead"), 3 * refreshes);
+
+        dtm.answers.requestParameterRead = {};
+        PumpMessages();
+        EXPECT_EQ(GetText(Find(WC_EDITW)), L"40");
+    }
+}
+
+TEST_F(OnlineParameters, ARefreshBroughtOnInsideARefreshFollowsIt)
+{
+    SetValues(L"<ControlData tag='2' parameterID='2' value='7'/>");
+    dtm.viewLayouts[2] = LayoutXml(L"", ViewXml(2, FieldXml(L"2")));
+    Start();
+
+    // The DTM asks the user inside the write, who picks the second page meanwhile; the DTM then reports that page
+    // as changed inside the refresh that follows the edit.
+    dtm.Once("SetParameterValue", [&] { SelectPage(2); });
+    dtm.onCall = [&](const standins::DtmCall& call) {
+        if (call.operation == "SendCommand" && call.arguments.at(1) == L"12" && dtm.Count("GetViewValues") == 2)
+        {
+            EXPECT_EQ(dtm.Notify(NOTIFY_VIEW_CHANGED), S_OK);
+        }
+    };
+    Enter(L"5");
+    PumpMessages();
+    dtm.onCall = {};
+    EXPECT_THAT(TakeCalls({"GetViewValues", "SendCommand", "RequestParameterRead"}),
+                ElementsAre(L"GetViewValues(2)", L"SendCommand(2, 12)", L"RequestParameterRead(2, 2, 0)",
+                            L"SendCommand(2, 13, 1)", L"GetViewValues(2)", L"SendCommand(2, 12)",
+                            L"RequestParameterRead(2, 2, 0)", L"GetViewValues(2)", L"SendCommand(2, 12)",
+                            L"RequestParameterRead(2, 2, 0)"));
+    EXPECT_TRUE(ShowsField(L"2"));
 }
 
 TEST_F(OnlineParameters, CyclicReadsRunWhileTheViewHasRefreshingValues)
@@ -335,7 +453,7 @@ TEST_F(OnlineParameters, CyclicReadsRunWhileTheViewHasRefreshingValues)
     dtm.calls.clear();
     ASSERT_TRUE(PumpUntil([&] { return reads() >= 2; }));
     dtm.Once("SendCommand", [&] { ui.PrepareToRelease(); });
-    dtm.Notify(NOTIFY_VIEW_DATA_CHANGED);
+    Notify(NOTIFY_VIEW_DATA_CHANGED);
     EXPECT_EQ(dtm.Log().back(), L"UnregisterUI(invoke-1, true)");
     expectNoReads();
 }

@@ -84,6 +84,12 @@ bool FramedControl::Start(std::wstring_view functionCall)
     return result;
 }
 
+void FramedControl::DeactivateControl() const
+{
+    Control().Query<IOleInPlaceObject>()->InPlaceDeactivate();
+    PumpMessages();
+}
+
 void FramedControl::Show()
 {
     if (const HWND desk = GetParent(Hwnd()))

@@ -54,6 +54,8 @@ public:
     // Calls Init with the DTM, dispatches the messages that follow, and gives the control's answer.
     bool Start(long functionId = 1);
     bool Start(std::wstring_view functionCall);
+    // Destroys the control's window, as a frame does that deactivates the control, and keeps the control.
+    void DeactivateControl() const;
 
     const ComPtr<standins::StandInDtm> dtm;
 

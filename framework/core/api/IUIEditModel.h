@@ -28,6 +28,7 @@ public:
     virtual void SetFunctionCall(std::wstring_view xml) = 0;
     virtual void SetUserLevel(std::wstring_view userLevel) = 0;
     virtual bool IsEditable() const = 0;
+    // Asked only while the control has its window. Without it, DetachDtm ends whatever would keep the control open.
     virtual bool CanClose() = 0;
     virtual void OnViewStateChanged(ViewId viewId) = 0;
 };

@@ -17,7 +17,7 @@ namespace zelvan
 
 CFdtActiveXImpl::CFdtActiveXImpl()
 {
-    m_controller.SetDispatchEndHandler([this] { ScheduleDeferredUpdate(); });
+    m_controller.SetDispatchEndHandler([this] { RepostTakenMessage(); });
 }
 
 HRESULT CFdtActiveXImpl::Init(BSTR invokeId, BSTR functionCall, IUnknown* dtm, VARIANT_BOOL* result) noexcept
@@ -52,7 +52,9 @@ HRESULT CFdtActiveXImpl::PrepareToRelease(VARIANT_BOOL* result) noexcept
         if (!result)
             return E_POINTER;
         *result = VARIANT_FALSE;
-        if (m_attachedModel && !m_attachedModel->CanClose())
+        // Once the window is gone, nothing can show the model's reason to stay any more: its detachment ends what
+        // still runs.
+        if (m_attachedModel && m_window != WindowState::Closed && !m_attachedModel->CanClose())
             return S_OK;
 
         // Both are taken first, so that a frame that asks again from inside the calls below finds nothing left to do.
@@ -74,17 +76,14 @@ HRESULT CFdtActiveXImpl::PrepareToRelease(VARIANT_BOOL* result) noexcept
 
 HRESULT CFdtActiveXImpl::OnUpdateUI(long id, const VARIANT& data) noexcept
 {
-    return ComBoundary([&] {
-        // A notification also waits when older ones do, so that it does not overtake them.
-        const bool mustWait = m_controller.IsDispatchingEvent() || !m_deferredUpdates.empty();
-        if (m_deferUpdates && m_window != WindowState::Closed && mustWait)
-        {
-            m_deferredUpdates.push({id, Variant{data}});
-            ScheduleDeferredUpdate();
-        }
+    const HRESULT result = ComBoundary([&] {
+        if (m_deferUpdates && m_window != WindowState::Closed && MustWait(id))
+            Defer(id, data);
         else
-            m_controller.UpdateUI(id, Variant{data}.ToText());
+            Deliver(id, Variant{data}.ToText());
     });
+    RepostTakenMessage();
+    return result;
 }
 
 MessageResult CFdtActiveXImpl::ProcessWindowMessage(const Message& message)
@@ -213,11 +212,54 @@ void CFdtActiveXImpl::StartEditModel()
     model.Start();
 }
 
+namespace
+{
+
+// Each has the whole view read again, whatever changed.
+bool IsRefreshRequest(long id)
+{
+    return id == NOTIFY_VIEW_DATA_CHANGED || id == NOTIFY_VIEW_DATA_RELOAD;
+}
+
+} // namespace
+
+// Handled inside our own handling, a notification could start what is under way a second time: a refresh whose reads
+// the DTM answers at once would nest until the stack is gone. A notification also waits when older ones do, so that
+// it does not overtake them. A refresh request always waits, so that the requests that come in the meantime, which
+// a DTM may send for every read of the refresh, are one.
+bool CFdtActiveXImpl::MustWait(long id) const
+{
+    return m_controller.IsDispatchingEvent() || m_delivering || !m_deferredUpdates.empty() || IsRefreshRequest(id);
+}
+
+void CFdtActiveXImpl::Defer(long id, const VARIANT& data)
+{
+    const auto isRefreshRequest = [](const DeferredUpdateEntry& entry) { return IsRefreshRequest(entry.id); };
+    if (IsRefreshRequest(id) && std::ranges::any_of(m_deferredUpdates, isRefreshRequest))
+        return;
+    m_deferredUpdates.push_back({id, Variant{data}});
+    ScheduleDeferredUpdate();
+}
+
+void CFdtActiveXImpl::Deliver(long id, std::wstring_view text)
+{
+    const CAutoFlag delivering{&m_delivering};
+    m_controller.UpdateUI(id, text);
+}
+
 // A message that finds nothing to deliver does no harm.
 void CFdtActiveXImpl::ScheduleDeferredUpdate() const
 {
     if (!m_deferredUpdates.empty())
         PostMessageW(GetControlWindow(), UM_DEFERRED_UPDATE_UI, 0, 0);
+}
+
+// At the end of a handling. Each notification that waits has posted a message of its own, so only one that a modal
+// loop took is made good: more would pile up while every delivery queues a new notification.
+void CFdtActiveXImpl::RepostTakenMessage()
+{
+    if (std::exchange(m_messageTaken, false))
+        ScheduleDeferredUpdate();
 }
 
 void CFdtActiveXImpl::OnInitDialog()
@@ -335,14 +377,20 @@ MessageResult CFdtActiveXImpl::OnToolTipGetDispInfo(NMTTDISPINFOW& info)
 
 void CFdtActiveXImpl::OnDeferredUpdateUI()
 {
-    // While dispatching, the message comes from a modal loop inside a handler. The end of the dispatch posts a new one.
-    if (m_deferredUpdates.empty() || m_controller.IsDispatchingEvent())
+    if (m_deferredUpdates.empty())
         return;
+    // The message comes from a modal loop inside a handler. The end of the handling posts a new one.
+    if (m_controller.IsDispatchingEvent() || m_delivering)
+    {
+        m_messageTaken = true;
+        return;
+    }
 
     const DeferredUpdateEntry entry = std::move(m_deferredUpdates.front());
-    m_deferredUpdates.pop();
+    m_deferredUpdates.pop_front();
     ScheduleDeferredUpdate();
-    IgnoreFailure([&] { m_controller.UpdateUI(entry.id, entry.data.ToText()); });
+    IgnoreFailure([&] { Deliver(entry.id, entry.data.ToText()); });
+    RepostTakenMessage();
 }
 
 } // namespace zelvan

@@ -13,7 +13,7 @@
 #include "platform/com/ComPtr.h"
 #include "platform/com/Variant.h"
 
-#include <queue>
+#include <deque>
 
 namespace zelvan
 {
@@ -40,7 +40,9 @@ public:
     void SetUIName(std::wstring_view name) { m_uiName = name; }
     // The model is lent.
     void SetEditModel(IUIEditModel* model) { m_editModel = model; }
-    // Holds back the notifications that arrive while an event is dispatched, and delivers them from the message loop.
+    // Holds back the notifications that arrive while an event or another notification is handled, and delivers them
+    // from the message loop. The DTM's requests to read the view again always wait there, and those that wait
+    // together are one.
     void SetDeferUpdates(bool defer) { m_deferUpdates = defer; }
 
 protected:
@@ -81,7 +83,11 @@ private:
     void UndoRegistrationIfReleased(const Registry& registry) const;
     void UnregisterFromDtm(const ComPtr<IUnknown>& dtm) const;
     void StartEditModel();
+    bool MustWait(long id) const;
+    void Defer(long id, const VARIANT& data);
+    void Deliver(long id, std::wstring_view text);
     void ScheduleDeferredUpdate() const;
+    void RepostTakenMessage();
 
     void OnInitDialog();
     void CreateChildWindows();
@@ -118,7 +124,11 @@ private:
     WindowState m_window = WindowState::Closed;
     bool m_splitterAwaitsWidth = false;
     bool m_deferUpdates = false;
-    std::queue<DeferredUpdateEntry> m_deferredUpdates;
+    // Inside the controller's UpdateUI.
+    bool m_delivering = false;
+    // A modal loop inside a handler has taken the message of a notification that waits.
+    bool m_messageTaken = false;
+    std::deque<DeferredUpdateEntry> m_deferredUpdates;
 };
 
 } // namespace zelvan
