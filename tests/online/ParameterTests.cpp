@@ -394,6 +394,40 @@ TEST_F(OnlineParameters, ADtmThatAnswersEveryReadWithARefreshRequestGetsASteadyR
     }
 }
 
+TEST_F(OnlineParameters, TheUserIsHeardWhileTheDtmAsksForOneRefreshAfterAnother)
+{
+    SetValues(L"<ControlData tag='1' parameterID='1' value='40'/>");
+    Start();
+    dtm.answers.requestParameterRead = [&](long) {
+        EXPECT_EQ(dtm.Notify(NOTIFY_VIEW_DATA_CHANGED), S_OK);
+        return true;
+    };
+    const HWND field = Find(WC_EDITW);
+    SetFocus(field);
+    Send(field, EM_SETSEL, 0, -1);
+    EXPECT_EQ(dtm.Notify(NOTIFY_VIEW_DATA_CHANGED), S_OK);
+    DispatchMessages(20);
+
+    // A real key, which waits among the input and not among the posted messages.
+    keybd_event('7', 0, 0, 0);
+    keybd_event('7', 0, KEYEVENTF_KEYUP, 0);
+    const auto dispatchUntil = [](const std::function<bool()>& condition) {
+        for (const DWORD start = GetTickCount(); !condition() && GetTickCount() - start < 5'000;)
+        {
+            DispatchMessages(1);
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+        }
+        return condition();
+    };
+    EXPECT_TRUE(dispatchUntil([&] { return GetText(field) == L"7"; }));
+    const size_t refreshes = dtm.Count("GetViewValues");
+    EXPECT_TRUE(dispatchUntil([&] { return dtm.Count("GetViewValues") > refreshes + 5; })) << "the refreshes go on";
+    EXPECT_EQ(GetText(field), L"7");
+
+    dtm.answers.requestParameterRead = {};
+    PumpMessages();
+}
+
 TEST_F(OnlineParameters, ARefreshBroughtOnInsideARefreshFollowsIt)
 {
     SetValues(L"<ControlData tag='2' parameterID='2' value='7'/>");

@@ -99,6 +99,12 @@ MessageResult CFdtActiveXImpl::ProcessWindowMessage(const Message& message)
             return OnToolTipGetDispInfo(message.Data<NMTTDISPINFOW>());
         return NotHandled;
     case UM_DEFERRED_UPDATE_UI: OnDeferredUpdateUI(); return 0;
+    case WM_TIMER:
+        if (message.wParam != DeferredUpdateTimer)
+            return NotHandled;
+        KillTimer(GetControlWindow(), DeferredUpdateTimer);
+        OnDeferredUpdateUI();
+        return 0;
     default: return NotHandled;
     }
 }
@@ -383,6 +389,14 @@ void CFdtActiveXImpl::OnDeferredUpdateUI()
     if (m_controller.IsDispatchingEvent() || m_delivering)
     {
         m_messageTaken = true;
+        return;
+    }
+
+    // A DTM that answers every read with a request to read again keeps this queue full, and posted messages come
+    // before the user's keys and clicks. Those go first: the timer's message comes only after them.
+    if (HIWORD(GetQueueStatus(QS_INPUT)) != 0)
+    {
+        SetTimer(GetControlWindow(), DeferredUpdateTimer, USER_TIMER_MINIMUM, nullptr);
         return;
     }
 

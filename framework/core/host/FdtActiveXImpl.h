@@ -63,6 +63,9 @@ private:
         Variant data;
     };
 
+    // Delivers a held-back notification once the user's input has been taken.
+    static constexpr UINT_PTR DeferredUpdateTimer = 0x901F;
+
     // The life of the control's window, which the frame may destroy and have made anew.
     enum class WindowState
     {
