@@ -74,10 +74,20 @@ void CEditModel::UpdateUI(long id, std::wstring_view text)
         default:
             // The controller tells only the current view, and a page that misses the end of its job stays busy.
             auto* page = FindPage<CDLExtractPage>(ExtractViewId);
-            if (page && page->IsBusy() && GetController()->GetCurrentViewId() != ExtractViewId)
+            if (!page)
+                UpdateUIWithoutWindow(id);
+            else if (page->IsBusy() && GetController()->GetCurrentViewId() != ExtractViewId)
                 page->UpdateUI(id, text);
         }
     });
+}
+
+// Without the page, which goes with the window, the model notes the end of the upload itself: a new page starts as the
+// flag says.
+void CEditModel::UpdateUIWithoutWindow(long id)
+{
+    if (id == NOTIFY_UPLOAD_SUCCEEDED || id == NOTIFY_UPLOAD_FAILED || id == NOTIFY_UPLOAD_CANCELLED)
+        m_uploadBusy = false;
 }
 
 bool CEditModel::CanClose()

@@ -12,6 +12,7 @@ public:
     void Start() override;
     void Rebuild() override { BuildUserInterface(); }
     void UpdateUI(long id, std::wstring_view text) override;
+    void UpdateUIWithoutWindow(long id) override;
     // Cancels a running upload, and always agrees.
     bool CanClose() override;
     // Cancels a running upload once its page has gone with the window.

@@ -50,6 +50,12 @@ bool CConsistencyUploaderProxy::OnProgressNotification(long id, std::wstring_vie
     }
 }
 
+void CConsistencyUploaderProxy::OnNotifyWithoutWindow(long id)
+{
+    if (id == NOTIFY_CONSISTENCY_END || id == NOTIFY_IDENTITY_CHECK_END)
+        m_state = State::Idle;
+}
+
 void CConsistencyUploaderProxy::ShowProgressLayout()
 {
     if (m_state != State::Idle)

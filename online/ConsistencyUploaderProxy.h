@@ -38,6 +38,8 @@ public:
 
     // Answers true for what the owner must not handle.
     bool OnProgressNotification(long id, std::wstring_view text);
+    // Once the window has gone only the end of the checks counts, and it leaves nothing to show.
+    void OnNotifyWithoutWindow(long id);
     // Rebuilds the user interface and returns to the view from before the phase. Should the rebuild fail, the user gets
     // the old pages back.
     void EndProgress();

@@ -197,6 +197,13 @@ void CEditModel::UpdateUI(long id, std::wstring_view text)
         IgnoreFailure([this] { m_consistency.OnMethodEnded(); });
 }
 
+// The method and the checks end without the window as well. Nothing else of this model outlives it.
+void CEditModel::UpdateUIWithoutWindow(long id)
+{
+    m_method.OnNotifyWithoutWindow(id);
+    m_consistency.OnNotifyWithoutWindow(id);
+}
+
 void CEditModel::OnOwnNotification(long id, std::wstring_view text)
 {
     switch (id)

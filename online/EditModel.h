@@ -21,6 +21,7 @@ public:
     // Not while a method runs.
     bool CanClose() override;
     void UpdateUI(long id, std::wstring_view text) override;
+    void UpdateUIWithoutWindow(long id) override;
     bool OnEvent(CUIEventBase& event) override;
 
     // While a method runs, this waits for its end.

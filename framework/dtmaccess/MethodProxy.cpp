@@ -124,19 +124,29 @@ bool CMethodProxy::OnNotify(long id, std::wstring_view text)
             ShowMethodPage(text);
         return true;
     case NOTIFY_METHOD_END:
-        if (m_state == State::Method)
+    case NOTIFY_METHOD_PAGE_CLOSED:
+        if (IsEnd(id))
             Leave();
         return true;
     case NOTIFY_METHOD_PAGE_UPDATE:
         if (m_state == State::PageMode)
             ShowMethodPage(text);
         return true;
-    case NOTIFY_METHOD_PAGE_CLOSED:
-        if (m_state == State::PageMode)
-            Leave();
-        return true;
     default: return false;
     }
+}
+
+void CMethodProxy::OnNotifyWithoutWindow(long id)
+{
+    if (IsEnd(id))
+        m_state = State::Idle;
+}
+
+// A method that the DTM has started by itself ends when its pages are closed, any other when the DTM says so.
+bool CMethodProxy::IsEnd(long id) const
+{
+    return (id == NOTIFY_METHOD_END && m_state == State::Method) ||
+           (id == NOTIFY_METHOD_PAGE_CLOSED && m_state == State::PageMode);
 }
 
 bool CMethodProxy::DeferRebuild(ENotification rebuild)

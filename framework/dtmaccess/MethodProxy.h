@@ -46,6 +46,8 @@ public:
 
     // These two answer true for what the owner must not handle. The second never throws.
     bool OnNotify(long id, std::wstring_view text);
+    // Once the window has gone only the end of the method counts, and it leaves nothing to show or unlock.
+    void OnNotifyWithoutWindow(long id);
     bool OnUIEvent(CUIEventBase& event);
     // For NOTIFY_VIEW_CHANGED and NOTIFY_LAYOUT_CHANGED: answers true when the rebuild waits for the end of a method.
     bool DeferRebuild(ENotification rebuild);
@@ -68,6 +70,7 @@ private:
     };
 
     void Enter(State state);
+    bool IsEnd(long id) const;
     void Leave();
     void LockAreas(bool lock);
     void SetUserLevel(std::wstring_view userLevel);

@@ -241,23 +241,73 @@ TEST(ExtractionPage, AnEndReportedFromInsideACallStands)
     expectEnd("CancelUpload", NOTIFY_UPLOAD_CANCELLED, IDC_EXTRACT_CANCEL, L"DLE_UPLOAD_STATUS_CANCELLED");
 }
 
-TEST(ExtractionPage, AReleaseAfterTheWindowHasGoneCancelsTheUpload)
+// The DTM reports the end of the upload whether the window is there or not. It runs one upload at a time, so a
+// cancellation while none of ours runs would end one that another user interface started.
+TEST(ExtractionPage, AReleaseAfterTheWindowHasGoneCancelsOnlyARunningUpload)
 {
-    for (const bool running : {true, false})
+    const struct
     {
-        SCOPED_TRACE(running ? "upload running" : "upload ended");
-        ExtractUI ui;
-        ASSERT_TRUE(ui.Start(UploadFunction));
-        ui.Upload();
-        if (!running)
-            ui.dtm->Notify(NOTIFY_UPLOAD_FAILED);
-        ui.DeactivateControl();
-        ui.dtm->calls.clear();
-        EXPECT_TRUE(ui.PrepareToRelease());
-        std::vector<std::wstring> expected{L"UnregisterUI(invoke-1, true)"};
-        if (running)
-            expected.insert(expected.begin(), L"CancelUpload()");
-        EXPECT_EQ(ui.dtm->Log(), expected);
+        long notification;
+        bool endsTheUpload;
+    } cases[] = {
+        {NOTIFY_UPLOAD_PROGRESS, false}, {NOTIFY_RESET_SUCCEEDED, false}, {NOTIFY_UPLOAD_SUCCEEDED, true},
+        {NOTIFY_UPLOAD_FAILED, true},    {NOTIFY_UPLOAD_CANCELLED, true},
+    };
+    for (const auto& [notification, ends] : cases)
+    {
+        for (const bool beforeTheWindowGoes : {true, false})
+        {
+            SCOPED_TRACE(testing::Message() << notification << (beforeTheWindowGoes ? " before" : " after"));
+            ExtractUI ui;
+            ASSERT_TRUE(ui.Start(UploadFunction));
+            ui.Upload();
+            const auto notify = [&] { EXPECT_EQ(ui.dtm->Notify(notification, L"127"), S_OK); };
+            if (beforeTheWindowGoes)
+                notify();
+            const HWND window = ui.ControlWindow();
+            ui.DeactivateControl();
+            ASSERT_FALSE(IsWindow(window));
+            if (!beforeTheWindowGoes)
+                notify();
+            ui.dtm->calls.clear();
+            EXPECT_TRUE(ui.PrepareToRelease());
+            std::vector<std::wstring> expected{L"UnregisterUI(invoke-1, true)"};
+            if (!ends)
+                expected.insert(expected.begin(), L"CancelUpload()");
+            EXPECT_EQ(ui.dtm->Log(), expected);
+        }
+    }
+}
+
+// The end may come while the control has no window, or in a new window before the frame has initialised the control
+// again. Either way the new page shows the upload as over.
+TEST(ExtractionPage, AWindowMadeAnewShowsWhetherTheUploadStillRuns)
+{
+    // None in the first case: the upload still runs.
+    const long ends[] = {0, NOTIFY_UPLOAD_SUCCEEDED, NOTIFY_UPLOAD_FAILED, NOTIFY_UPLOAD_CANCELLED};
+    for (const long end : ends)
+    {
+        for (const bool inTheNewWindow : {false, true})
+        {
+            SCOPED_TRACE(testing::Message() << end << (inTheNewWindow ? " in the new window" : " without a window"));
+            ExtractUI ui;
+            ASSERT_TRUE(ui.Start(UploadFunction));
+            ui.Upload();
+            ui.DeactivateControl();
+            if (inTheNewWindow)
+                ui.ActivateControl();
+            if (end != 0)
+            {
+                EXPECT_EQ(ui.dtm->Notify(end, ExtractUI::Path), S_OK);
+            }
+            ASSERT_TRUE(ui.Start(UploadFunction));
+            EXPECT_EQ(ui.EnabledButtons(), end != 0 ? "Browse Reset" : "Cancel");
+
+            ui.dtm->calls.clear();
+            Click(ui.Item(IDC_EXTRACT_CANCEL));
+            EXPECT_TRUE(ui.Close());
+            EXPECT_EQ(ui.dtm->Count("CancelUpload"), end != 0 ? 0u : 2u);
+        }
     }
 }
 

@@ -332,18 +332,74 @@ TEST_F(OnlineMethod, ClosingIsRefusedAndAnEndDuringTheQuestionIsNotLost)
     EXPECT_TRUE(ui.Close());
 }
 
-TEST_F(OnlineMethod, AReleaseAfterTheWindowHasGoneStopsTheMethod)
+// The DTM reports the end of a method or of the checks whether the window is there or not. A method that the DTM
+// started by itself ends when its pages are closed, the other when the DTM ends it.
+enum class Job
 {
+    Method,
+    MethodOfTheDtm,
+    Checks,
+};
+
+struct JobEnd
+{
+    const char* name;
+    Job job;
+    long notification;
+    bool endsTheJob;
+};
+
+void PrintTo(const JobEnd& end, std::ostream* out)
+{
+    *out << end.name;
+}
+
+class OnlineRelease : public OnlineMethod, public testing::WithParamInterface<JobEnd>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Ends, OnlineRelease,
+                         testing::Values(JobEnd{"MethodEnd", Job::Method, NOTIFY_METHOD_END, true},
+                                         JobEnd{"MethodPagesClosed", Job::Method, NOTIFY_METHOD_PAGE_CLOSED, false},
+                                         JobEnd{"MethodRefresh", Job::Method, NOTIFY_VIEW_DATA_CHANGED, false},
+                                         JobEnd{"DtmMethodPagesClosed", Job::MethodOfTheDtm, NOTIFY_METHOD_PAGE_CLOSED,
+                                                true},
+                                         JobEnd{"DtmMethodEnd", Job::MethodOfTheDtm, NOTIFY_METHOD_END, false},
+                                         JobEnd{"ConsistencyEnd", Job::Checks, NOTIFY_CONSISTENCY_END, true},
+                                         JobEnd{"IdentityCheckEnd", Job::Checks, NOTIFY_IDENTITY_CHECK_END, true},
+                                         JobEnd{"ChecksMethodEnd", Job::Checks, NOTIFY_METHOD_END, false}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_P(OnlineRelease, AfterTheWindowHasGoneStopsOrCancelsOnlyWhatStillRuns)
+{
+    const JobEnd& end = GetParam();
     Start();
-    Click(Shown(L"Calibrate"));
+    switch (end.job)
+    {
+    case Job::Method: Click(Shown(L"Calibrate")); break;
+    case Job::MethodOfTheDtm:
+        dtm.answers.sendCommand = [](long code, auto&) { return code == CMD_VALUE_WRITTEN; };
+        Enter(L"5");
+        dtm.answers.sendCommand = [](long, auto&) { return false; };
+        break;
+    case Job::Checks:
+        Notify(NOTIFY_CONSISTENCY_START);
+        Notify(NOTIFY_CONSISTENCY_PROGRESS, L"10");
+        break;
+    }
     const HWND window = ui.ControlWindow();
     ui.DeactivateControl();
     ASSERT_FALSE(IsWindow(window));
-    Notify(NOTIFY_METHOD_END);
-    dtm.calls.clear();
+    // The text is that of a consistency upload that succeeded; the other notifications take none.
+    Notify(end.notification, L"success");
+
+    TakeCalls();
     EXPECT_TRUE(ui.PrepareToRelease());
-    EXPECT_THAT(TakeCalls({"ShowMessage", "StopMethod", "UnregisterUI"}),
-                ElementsAre(L"StopMethod()", L"UnregisterUI(invoke-1, true)"));
+    Texts expected{L"UnregisterUI(invoke-1, true)"};
+    if (!end.endsTheJob)
+        expected.insert(expected.begin(),
+                        end.job == Job::Checks ? L"SendCommand(2, 1, CancelConsistencyUpload)" : L"StopMethod()");
+    EXPECT_EQ(TakeCalls({"ShowMessage", "StopMethod", "SendCommand", "UnregisterUI"}), expected);
     EXPECT_THAT(dtm.controls, IsEmpty());
 }
 

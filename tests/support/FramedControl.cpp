@@ -90,6 +90,13 @@ void FramedControl::DeactivateControl() const
     PumpMessages();
 }
 
+void FramedControl::ActivateControl() const
+{
+    ThrowIfFailed(
+        Control().Query<IOleObject>()->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, nullptr, 0, nullptr, nullptr));
+    PumpMessages();
+}
+
 void FramedControl::Show()
 {
     if (const HWND desk = GetParent(Hwnd()))

@@ -56,6 +56,8 @@ public:
     bool Start(std::wstring_view functionCall);
     // Destroys the control's window, as a frame does that deactivates the control, and keeps the control.
     void DeactivateControl() const;
+    // Makes the control's window anew, as a frame does that activates the control again.
+    void ActivateControl() const;
 
     const ComPtr<standins::StandInDtm> dtm;
 

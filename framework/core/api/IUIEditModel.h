@@ -18,6 +18,10 @@ class IUIController;
 class IUIEditModel : public IInternalUpdateUI
 {
 public:
+    // Takes the place of UpdateUI once the control's window has gone, until DetachDtm. The model notes the end of what
+    // it started, so that DetachDtm ends only what still runs, and calls nobody: nothing holds back the DTM's answers
+    // without the window.
+    virtual void UpdateUIWithoutWindow(long id) = 0;
     virtual void Init(IUIController& controller, const ITextResource& texts, IUnknown* dtm, std::wstring_view invokeId,
                       std::wstring_view uiName) = 0;
     virtual void Start() = 0;

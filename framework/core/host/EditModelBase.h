@@ -18,6 +18,7 @@ class CEditModelBase : public IUIEditModel, public IUIEventCallback
 {
 public:
     void UpdateUI(long, std::wstring_view) override {}
+    void UpdateUIWithoutWindow(long) override {}
     void Init(IUIController& controller, const ITextResource& texts, IUnknown* dtm, std::wstring_view invokeId,
               std::wstring_view uiName) override;
     void Start() override {}

@@ -307,6 +307,14 @@ void CUIController::UpdateUI(long id, std::wstring_view text)
     const CallScope scope;
     if (id == NOTIFY_DTM_INFO)
         ApplyDtmInformation(text);
+    // Without the window only the model listens: what it started, an upload or a method, goes on, and its end must
+    // still be heard.
+    if (!m_splitter)
+    {
+        if (m_editModel)
+            m_editModel->UpdateUIWithoutWindow(id);
+        return;
+    }
 
     Notify(m_actionArea, id, text);
     Notify(m_editModel, id, text);
@@ -352,7 +360,6 @@ void CUIController::Shutdown()
     m_statusArea = nullptr;
     m_toolbarArea = nullptr;
     m_identificationArea = nullptr;
-    m_editModel = nullptr;
 }
 
 IApplicationView* CUIController::FindViewByWindow(HWND window) const

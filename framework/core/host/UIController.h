@@ -90,7 +90,8 @@ public:
 
     // Passes a notification of the DTM to all who listen. The first failure ends it.
     void UpdateUI(long id, std::wstring_view text);
-    // Destroys the hosted dialogs and the views, and forgets the windows and the edit model.
+    // Destroys the hosted dialogs and the views, and forgets the windows. The edit model stays until the release, and
+    // hears the notifications without the window.
     void Shutdown();
 
 private:
