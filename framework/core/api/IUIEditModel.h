@@ -18,10 +18,6 @@ class IUIController;
 class IUIEditModel : public IInternalUpdateUI
 {
 public:
-    // Takes the place of UpdateUI once the control's window has gone, until DetachDtm. The model notes the end of what
-    // it started, so that DetachDtm ends only what still runs, and calls nobody: nothing holds back the DTM's answers
-    // without the window.
-    virtual void UpdateUIWithoutWindow(long id) = 0;
     virtual void Init(IUIController& controller, const ITextResource& texts, IUnknown* dtm, std::wstring_view invokeId,
                       std::wstring_view uiName) = 0;
     virtual void Start() = 0;
@@ -35,6 +31,10 @@ public:
     // Asked only while the control has its window. Without it, DetachDtm ends whatever would keep the control open.
     virtual bool CanClose() = 0;
     virtual void OnViewStateChanged(ViewId viewId) = 0;
+    // Takes the place of UpdateUI once the control's window has gone, until DetachDtm. The model notes the end of what
+    // it started, so that DetachDtm ends only what still runs, and calls nobody: nothing holds back the DTM's answers
+    // without the window.
+    virtual void UpdateUIWithoutWindow(long id) = 0;
 };
 
 } // namespace zelvan
