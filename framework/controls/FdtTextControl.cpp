@@ -22,6 +22,21 @@ enum EEditCommand
 
 constexpr int FieldBorders = 6;
 
+// The length of the longest start of the text, of at most that many UTF-16 units, that ends with a whole character.
+size_t WholeCharacters(std::wstring_view text, size_t units)
+{
+    if (units >= text.size())
+        return text.size();
+    return units > 0 && IS_SURROGATE_PAIR(text[units - 1], text[units]) ? units - 1 : units;
+}
+
+// Whether the unit before that position is the first of a character whose second does not follow it.
+bool EndsInHalfCharacter(std::wstring_view text, size_t position)
+{
+    return position > 0 && position <= text.size() && IS_HIGH_SURROGATE(text[position - 1]) &&
+           (position == text.size() || !IS_LOW_SURROGATE(text[position]));
+}
+
 } // namespace
 
 void CFdtTextControl::CreateWindows()
@@ -146,13 +161,29 @@ void CFdtTextControl::ApplyMaxLength()
 
 void CFdtTextControl::TruncateToMaxLength()
 {
-    const int length = *m_maxLength;
     const std::wstring text = GetText(Hwnd());
-    if (std::ssize(text) <= length)
+    if (std::ssize(text) <= *m_maxLength)
         return;
+    const size_t length = WholeCharacters(text, *m_maxLength);
     SetText(Hwnd(), text.substr(0, length));
     Send(Hwnd(), EM_SETSEL, length, length);
     Send(Hwnd(), EM_SCROLLCARET);
+}
+
+// The limit counts UTF-16 units, and a character beyond the basic plane arrives as two of them: its first is taken
+// only when both fit, its second only right after its first.
+MessageResult CFdtTextControl::OnChar(wchar_t unit) const
+{
+    if (!IS_HIGH_SURROGATE(unit) && !IS_LOW_SURROGATE(unit))
+        return NotHandled;
+    DWORD start = 0;
+    DWORD end = 0;
+    Send(Hwnd(), EM_GETSEL, &start, &end);
+    const std::wstring text = GetText(Hwnd());
+    const bool taken = IS_HIGH_SURROGATE(unit)
+                           ? !m_maxLength || text.size() - (end - start) + 2 <= static_cast<size_t>(*m_maxLength)
+                           : start == end && EndsInHalfCharacter(text, start);
+    return taken ? NotHandled : MessageResult{0};
 }
 
 void CFdtTextControl::Commit()
@@ -174,6 +205,7 @@ MessageResult CFdtTextControl::OnMessage(const Message& message)
     switch (message.id)
     {
     case WM_COMMAND: return OnEditCommand(message.CommandId());
+    case WM_CHAR: return OnChar(static_cast<wchar_t>(message.wParam));
     case WM_KEYUP: return OnKeyUp(message.wParam);
     case WM_KILLFOCUS: OnKillFocus(); return NotHandled;
     default: return NotHandled;
@@ -221,8 +253,24 @@ void CFdtTextControl::OnKillFocus()
 
 void CFdtTextControl::OnEditChange()
 {
-    if (!m_updating)
-        UpdateStateIcon();
+    if (m_updating)
+        return;
+    DropHalfCharacterAtLimit();
+    UpdateStateIcon();
+}
+
+// The field cuts what is pasted where its limit falls, which may be between the two units of a character. This runs
+// after every change, as not every way of pasting passes through WM_PASTE.
+void CFdtTextControl::DropHalfCharacterAtLimit()
+{
+    DWORD caret = 0;
+    Send(Hwnd(), EM_GETSEL, nullptr, &caret);
+    const std::wstring text = GetText(Hwnd());
+    if (m_maxLength && std::ssize(text) == *m_maxLength && EndsInHalfCharacter(text, caret))
+    {
+        Send(Hwnd(), EM_SETSEL, caret - 1, caret);
+        Send(Hwnd(), EM_REPLACESEL, TRUE, L"");
+    }
 }
 
 } // namespace zelvan

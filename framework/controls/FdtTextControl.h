@@ -22,7 +22,8 @@ public:
 
     virtual void AttachWindows(HWND label, HWND icon, HWND edit, HWND unit);
 
-    // A negative length is ignored.
+    // In UTF-16 units, as the DTM counts a text; a negative length is ignored. A character beyond the basic plane
+    // that does not fit whole is left out, whether it is typed, pasted or in the data.
     void SetMaxLength(int length);
     // Widens the field, at Create, so that the maximum length fits.
     void SetAutoSize(bool autoSize) { m_autoSize = autoSize; }
@@ -41,9 +42,12 @@ protected:
 
 private:
     MessageResult OnEditCommand(int commandId);
+    MessageResult OnChar(wchar_t unit) const;
+
     LRESULT OnKeyUp(WPARAM key);
     void OnKillFocus();
     void OnEditChange();
+    void DropHalfCharacterAtLimit();
 
     // The field has the focus, and the user has changed it since the last commit.
     bool HoldsUserChange() const;

@@ -3,17 +3,14 @@
 #include "framework/core/util/StringUtilities.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 namespace zelvan::standins
 {
 namespace
 {
-
-// The device keeps its numbers that are not whole to a tenth.
-constexpr int KeptDecimals = 1;
 
 // The whole text as a finite number, or nothing.
 std::optional<double> Number(std::wstring_view text, bool whole)
@@ -90,9 +87,13 @@ std::wstring KeptValue(const XmlNode& data, const std::wstring& value)
     const std::optional<double> number = whole ? Number(value, *whole) : std::nullopt;
     if (!number)
         return value;
-    wchar_t text[64] = {};
-    // Plus zero, so that a negative zero is kept as zero.
-    std::swprintf(text, std::size(text), L"%.*f", *whole ? 0 : KeptDecimals, *number + 0.0);
+    // Without an exponent, and with as many digits as tell the number apart from every other: no digit given is lost.
+    // Plus zero, so that a negative zero is kept as zero. No number takes more than 330 characters so.
+    char digits[400] = {};
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), *number + 0.0, std::chars_format::fixed);
+    std::wstring text{std::begin(digits), written.ptr};
+    if (!*whole && text.find(L'.') == std::wstring::npos)
+        text += L".0";
     return text;
 }
 

@@ -19,8 +19,9 @@ void AddRanges(const std::vector<XmlNode>& controls, const XmlNode& values);
 // Ranges of whole numbers ("numericRange", with an optional step) and of numbers ("numericRange_double") are known.
 std::wstring RefusalOutsideRange(const XmlNode& data, const std::wstring& value);
 
-// The value that the device keeps once it has taken this one: a number of a range in the device's own format (a whole
-// number as such, any other to a tenth, so "5e1" becomes "50.0"), any other value as it came.
+// The value that the device keeps once it has taken this one: a number of a range in the device's own notation, with
+// every digit given (a whole number as such, any other with at least one decimal, so "5e1" becomes "50.0" and "0.25"
+// stays), any other value as it came.
 std::wstring KeptValue(const XmlNode& data, const std::wstring& value);
 
 } // namespace zelvan::standins

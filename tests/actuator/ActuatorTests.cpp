@@ -578,6 +578,8 @@ const Write Writes[] = {
     {Online, 204, L" 99.5 ", L"", L"99.5"},
     {Online, 204, L"5e1", L"", L"50.0"},
     {Online, 204, L"-0", L"", L"0.0"},
+    {Online, 204, L"33.333333", L"", L"33.333333"},
+    {Online, 204, L"2.5e-3", L"", L"0.0025"},
     {Online, 401, L"5", L"The device keeps 80 Nm: it takes a whole number from 10 to 150 Nm."},
     {Online, 401, L"", L"The device keeps 80 Nm: it takes a whole number from 10 to 150 Nm."},
     {Online, 401, L"130", L"The gearbox of this actuator takes at most 120 Nm. The device keeps the previous limit."},
@@ -588,6 +590,10 @@ const Write Writes[] = {
     {Dpv0, 301, L"0", L"", L"0"},
     {Dpv0, 102, L"0.05", L"The device keeps 0.5: it takes a number from 0.1 to 10."},
     {Dpv0, 102, L"1e1", L"", L"10.0"},
+    {Dpv0, 102, L"0.25", L"", L"0.25"},
+    {Dpv0, 102, L"0.54", L"", L"0.54"},
+    {Dpv0, 102, L"9.99", L"", L"9.99"},
+    {Dpv0, 102, L"0.250", L"", L"0.25"},
     {Dpv0, 999, L"1", L"The device has no parameter 999."},
 };
 
@@ -630,10 +636,16 @@ TEST(SimulatedDpv0Configuration, MarksAChangedUserParameterUntilItIsAppliedOrDis
     };
     ASSERT_FALSE(IsWindowEnabled(apply));
 
-    enter(L"2");
-    EXPECT_TRUE(IsWindowEnabled(apply));
-    // Back to the value last applied is no change.
-    enter(L"0.5");
+    // Every digit given is kept, and a change.
+    for (const std::wstring_view typed : {L"0.25", L"0.54", L"2"})
+    {
+        enter(typed);
+        EXPECT_EQ(GetText(field), typed == L"2" ? L"2.0" : typed);
+        EXPECT_TRUE(IsWindowEnabled(apply)) << testing::PrintToString(std::wstring{typed});
+    }
+    // Back to the value last applied, in whatever notation, is no change.
+    enter(L"0.50");
+    EXPECT_EQ(GetText(field), L"0.5");
     EXPECT_FALSE(IsWindowEnabled(apply));
 
     enter(L"2");

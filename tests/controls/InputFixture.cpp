@@ -43,18 +43,22 @@ void InputFixture::Leave()
 
 void InputFixture::Paste(HWND edit, const std::wstring& text)
 {
+    CopyToClipboard(edit, text);
+    SetFocus(edit);
+    Send(edit, EM_SETSEL, 0, -1);
+    Send(edit, WM_PASTE);
+}
+
+void InputFixture::CopyToClipboard(HWND owner, const std::wstring& text)
+{
     const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
     const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
     CopyMemory(GlobalLock(memory), text.c_str(), bytes);
     GlobalUnlock(memory);
-    ASSERT_TRUE(PumpUntil([&] { return OpenClipboard(edit); }));
+    ASSERT_TRUE(PumpUntil([&] { return OpenClipboard(owner); }));
     EmptyClipboard();
     SetClipboardData(CF_UNICODETEXT, memory);
     CloseClipboard();
-
-    SetFocus(edit);
-    Send(edit, EM_SETSEL, 0, -1);
-    Send(edit, WM_PASTE);
 }
 
 void InputFixture::ClickAt(HWND window, POINT point)

@@ -31,6 +31,7 @@ protected:
     void Leave();
     // Over the text of an edit field.
     static void Paste(HWND edit, const std::wstring& text);
+    static void CopyToClipboard(HWND owner, const std::wstring& text);
     static void ClickAt(HWND window, POINT point);
     // The next event closes the whole user interface; the action must bring that event about.
     void ExpectToSurviveClosingIn(const std::function<void()>& action);

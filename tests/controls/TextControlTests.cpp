@@ -161,6 +161,79 @@ TEST_F(TextControl, StringLengthCutsTheValueAndLimitsTyping)
     EXPECT_EQ(GetText(Field()), L"abcdefgh");
 }
 
+TEST_F(TextControl, StringLengthTakesWholeCharactersOnly)
+{
+    // The length counts UTF-16 units, and a character beyond the basic plane, such as U+1F600, takes two of them: one
+    // that does not fit whole is left out, never cut in half, however it comes. Typing and pasting replace the
+    // selection.
+    enum Way
+    {
+        Typed,
+        Pasted,
+        PastedWithShiftInsert,
+        FromData,
+    };
+    const struct
+    {
+        Way way;
+        int length;
+        std::wstring_view before;
+        DWORD selectFrom, selectTo;
+        std::wstring_view input;
+        std::wstring_view shown;
+    } cases[] = {
+        {Typed, 3, L"", 0, 0, L"ab\U0001F600", L"ab"},
+        {Typed, 3, L"", 0, 0, L"a\U0001F600", L"a\U0001F600"},
+        {Typed, 3, L"", 0, 0, L"ab\U0001F600c", L"abc"},
+        {Typed, 3, L"abc", 2, 3, L"\U0001F600", L"abc"},
+        {Typed, 3, L"abc", 1, 3, L"\U0001F600", L"a\U0001F600"},
+        {Pasted, 3, L"", 0, 0, L"ab\U0001F600", L"ab"},
+        {Pasted, 3, L"", 0, 0, L"a\U0001F600b", L"a\U0001F600"},
+        {Pasted, 4, L"", 0, 0, L"ab\U0001F600", L"ab\U0001F600"},
+        {Pasted, 3, L"ab", 1, 1, L"\U0001F600", L"ab"},
+        {PastedWithShiftInsert, 3, L"x", 1, 1, L"a\U0001F600", L"xa"},
+        {FromData, 3, L"", 0, 0, L"ab\U0001F600", L"ab"},
+        {FromData, 3, L"", 0, 0, L"a\U0001F600b", L"a\U0001F600"},
+        {FromData, 2, L"", 0, 0, L"\U0001F600\U0001F600", L"\U0001F600"},
+    };
+    for (const auto& test : cases)
+    {
+        constexpr const char* ways[] = {"typed", "pasted", "pasted with Shift+Insert", "from the data"};
+        SCOPED_TRACE(testing::Message() << ways[test.way] << ", length " << test.length << ": "
+                                        << testing::PrintToString(std::wstring{test.input}));
+        const std::wstring length = std::to_wstring(test.length);
+        if (test.way == FromData)
+        {
+            Show(L"FdtTextControl");
+            Update(L"value='" + std::wstring{test.input} + L"' stringLength='" + length + L"'");
+            EXPECT_EQ(GetText(Field()), test.shown);
+            EXPECT_EQ(LOWORD(Send(Field(), EM_GETSEL)), test.shown.size()) << "the caret follows the text";
+            continue;
+        }
+
+        Show(L"FdtTextControl", L"stringLength='" + length + L"'");
+        Update(L"value='" + std::wstring{test.before} + L"'");
+        if (test.way != Typed)
+            CopyToClipboard(Field(), std::wstring{test.input});
+        SetFocus(Field());
+        Send(Field(), EM_SETSEL, test.selectFrom, test.selectTo);
+        if (test.way == Typed)
+            TypeText(test.input);
+        else if (test.way == Pasted)
+            Send(Field(), WM_PASTE);
+        else
+            PressKey(VK_INSERT, VK_SHIFT);
+        EXPECT_EQ(GetText(Field()), test.shown);
+        PressKey(VK_RETURN);
+        // A character left out as it is typed changes nothing; a paste is a change even when nothing of it fits, as a
+        // text typed over with itself is.
+        if (test.way == Typed && test.shown == test.before)
+            EXPECT_THAT(TakeEdits(), IsEmpty());
+        else
+            EXPECT_THAT(TakeEdits(), ElementsAre(Text(std::wstring{test.shown})));
+    }
+}
+
 TEST_F(TextControl, ObeysTheCommandsOfAnEditMenu)
 {
     constexpr int ClearAll = 0xE121, Undo = 0xE12B;
