@@ -130,14 +130,16 @@ bool CEditModel::IsOnlineState(std::wstring_view state) const
 
 void CEditModel::BuildUserInterface()
 {
-    SetupActionArea();
-    ShowIdentification();
-    ReadDeviceState();
-    CreatePages();
-    GetController()->LoadLayout(Layout);
-    ShowStartPage();
-    GetController()->HideToolbar(true);
-    RestoreNavigation();
+    GetController()->BuildUnseen([this] {
+        SetupActionArea();
+        ShowIdentification();
+        ReadDeviceState();
+        CreatePages();
+        GetController()->LoadLayout(Layout);
+        ShowStartPage();
+        GetController()->HideToolbar(true);
+        RestoreNavigation();
+    });
 }
 
 void CEditModel::CreatePages()

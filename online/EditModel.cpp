@@ -136,13 +136,15 @@ void CEditModel::Rebuild()
 
 void CEditModel::RebuildUserInterface()
 {
-    SetupActionArea();
-    ShowIdentification();
-    ReadDeviceState();
-    const XmlNode layout = XmlNode::Parse(m_requests.GetLayoutDescription(GetUIName(), UI_ID_ONLINE));
-    GetController()->LoadLayout(layout.Xml());
-    RestoreAreas();
-    SetupToolbar();
+    GetController()->BuildUnseen([this] {
+        SetupActionArea();
+        ShowIdentification();
+        ReadDeviceState();
+        const XmlNode layout = XmlNode::Parse(m_requests.GetLayoutDescription(GetUIName(), UI_ID_ONLINE));
+        GetController()->LoadLayout(layout.Xml());
+        RestoreAreas();
+        SetupToolbar();
+    });
 }
 
 void CEditModel::RestoreAreas()

@@ -121,8 +121,9 @@ MessageResult Splitter::OnSetCursor(HWND windowUnderMouse) const
 
 void Splitter::OnSetFocus() const
 {
-    // A pane that is being hidden hands the focus to us, and must not get it back.
-    if (const HWND pane = GetPane(m_singlePane.value_or(LeftPane)); IsWindowVisible(pane))
+    // A pane that is being hidden hands the focus to us, and must not get it back. Its own style tells, as while the
+    // drawing of a window around us is held back none of them counts as visible.
+    if (const HWND pane = GetPane(m_singlePane.value_or(LeftPane)); HasStyle(pane, WS_VISIBLE))
         SetFocus(pane);
 }
 

@@ -332,6 +332,32 @@ TEST(ExtractionPage, WaitsForTheNameWhileAnotherUploadRuns)
     }
 }
 
+// While a rebuild makes the areas and the page anew, they stand where they were made, the Close button at the left.
+// None of it may be seen at any call to the DTM, and afterwards the control looks as it did.
+TEST(ExtractionPage, ARebuildIsNotSeenUntilItIsLaidOut)
+{
+    for (const long function : {UploadFunction, ViewFunction})
+    {
+        SCOPED_TRACE(function);
+        ExtractUI ui;
+        ASSERT_TRUE(ui.Start(function));
+        const std::vector<COLORREF> shown = DrawnPicture(ui.Hwnd());
+        size_t calls = 0;
+        size_t callsThatFoundSomethingDrawn = 0;
+        ui.dtm->onCall = [&](const standins::DtmCall&) {
+            ++calls;
+            callsThatFoundSomethingDrawn += DrawnPicture(ui.Hwnd()) != shown;
+        };
+        EXPECT_EQ(ui.dtm->Notify(NOTIFY_LAYOUT_CHANGED), S_OK);
+        ui.dtm->onCall = nullptr;
+        EXPECT_GT(calls, 2u);
+        EXPECT_EQ(callsThatFoundSomethingDrawn, 0u);
+
+        PumpMessages();
+        EXPECT_TRUE(DrawnPicture(ui.Hwnd()) == shown) << "the control is not drawn as it was laid out";
+    }
+}
+
 // A DTM need not propose a file name (the simulated actuator does not); the end of the upload is then all that the
 // page hears of it.
 TEST(ExtractionPage, TheEndOfAnotherUploadFreesTheButtons)

@@ -47,6 +47,96 @@ TEST_F(OnlineWindow, RebuildingLeaksNothing)
     EXPECT_EQ(FindWindows(ui.ControlWindow()).size(), windows);
 }
 
+// While a rebuild makes the areas and the view anew, they stand where they were made: the Close button at the left,
+// fields without their labels, an identification without its lines. None of it may be seen, at any call to the DTM;
+// once the rebuild is over the areas stand where they belong, and the control looks as it did, the same layout being
+// laid out the same way.
+TEST_F(OnlineWindow, ARebuildIsNotSeenUntilItIsLaidOut)
+{
+    // The end of the checks shows its status before it rebuilds. The same text, so that the status draws nothing.
+    dtm.texts[L"ONLINE_CONSISTENCY_START"] = dtm.texts[L"ONLINE_CONSISTENCY_SUCCESS"] = L"Checking";
+    using Operation = standins::DtmOperation;
+    const struct
+    {
+        const char* name;
+        std::optional<long> before;
+        long id;
+        std::wstring_view text;
+        std::optional<Operation> failing;
+    } cases[] = {
+        {"the layout changed", {}, NOTIFY_LAYOUT_CHANGED, L"", {}},
+        {"the online checks ended", NOTIFY_CONSISTENCY_START, NOTIFY_CONSISTENCY_END, L"success", {}},
+        {"the language changed", {}, NOTIFY_DTM_INFO, L"<DTMInfo languageChanged='1'/>", {}},
+        {"the layout cannot be read", {}, NOTIFY_LAYOUT_CHANGED, L"", Operation{"GetLayoutDescription"}},
+    };
+    const auto areaBounds = [this] {
+        std::vector<RECT> bounds;
+        for (HWND area = GetWindow(ui.ControlWindow(), GW_CHILD); area; area = GetWindow(area, GW_HWNDNEXT))
+            bounds.push_back(Bounds(area));
+        return bounds;
+    };
+    Start();
+    const std::vector<RECT> laidOutAreas = areaBounds();
+    const std::vector<COLORREF> laidOut = DrawnPicture(ui.Hwnd());
+    for (const auto& [name, before, id, text, failing] : cases)
+    {
+        SCOPED_TRACE(name);
+        if (before)
+            Notify(*before);
+        if (failing)
+            dtm.Fail(*failing);
+        const std::vector<COLORREF> shown = DrawnPicture(ui.Hwnd());
+        size_t calls = 0;
+        size_t callsThatFoundSomethingDrawn = 0;
+        dtm.onCall = [&](const standins::DtmCall&) {
+            ++calls;
+            callsThatFoundSomethingDrawn += DrawnPicture(ui.Hwnd()) != shown;
+        };
+        EXPECT_EQ(dtm.Notify(id, text), S_OK);
+        dtm.onCall = nullptr;
+        dtm.Restore();
+        EXPECT_GT(calls, 2u);
+        EXPECT_EQ(callsThatFoundSomethingDrawn, 0u);
+        EXPECT_TRUE(IsWindowVisible(ui.ControlWindow()));
+        EXPECT_EQ(areaBounds(), laidOutAreas) << "drawn again before the areas are laid out";
+
+        PumpMessages();
+        EXPECT_TRUE(IsWindowVisible(CloseButton()));
+        EXPECT_TRUE(DrawnPicture(ui.Hwnd()) == laidOut) << "the control is not drawn as it was laid out";
+    }
+}
+
+// The tree takes the keyboard from a field that a rebuild takes away, also from one whose layout selects no entry.
+TEST_F(OnlineWindow, TheTreeTakesTheKeyboardFromAViewThatARebuildReplaces)
+{
+    Start();
+    SetFocus(Find(WC_EDITW));
+    dtm.layout = LayoutXml(L"", ViewXml(1, FieldXml(L"7")) + ViewXml(2, FieldXml(L"2")));
+    Notify(NOTIFY_LAYOUT_CHANGED);
+    EXPECT_EQ(GetFocus(), Tree());
+}
+
+TEST_F(OnlineWindow, TheFrameMayCloseTheControlInsideAnyCallOfARebuild)
+{
+    Start();
+    Notify(NOTIFY_LAYOUT_CHANGED);
+    const size_t count = dtm.calls.size();
+    ASSERT_GT(count, 2u);
+    for (size_t call = 1; call <= count; ++call)
+    {
+        SCOPED_TRACE(call);
+        FramedControl control{OnlineServer};
+        control.dtm->properties = dtm.properties;
+        control.dtm->layout = dtm.layout;
+        ASSERT_TRUE(control.Start());
+        control.dtm->AtCall(call, [&] { EXPECT_TRUE(control.Close()); });
+        EXPECT_EQ(control.dtm->Notify(NOTIFY_LAYOUT_CHANGED), S_OK);
+        PumpMessages();
+        EXPECT_FALSE(control.Hwnd());
+        EXPECT_EQ(control.dtm->References(), 1u);
+    }
+}
+
 TEST_F(OnlineWindow, AViewThatFailsToLoadOrRefreshCanBeTriedAgain)
 {
     dtm.layout = LayoutXml(EntryXml(1, L"A") + EntryXml(2, L"B"), ViewXml(1, FieldXml(L"1")));

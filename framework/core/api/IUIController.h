@@ -3,6 +3,7 @@
 #include "framework/core/api/IApplicationView.h"
 #include "framework/core/api/ICustomDialog.h"
 
+#include <functional>
 #include <memory>
 
 namespace zelvan
@@ -37,6 +38,10 @@ public:
     virtual void UpdateViewData(ViewId viewId, std::wstring_view controlData) = 0;
     virtual void UpdateViewControls(ViewId viewId, std::wstring_view controlData) = 0;
     virtual void LoadLayout(std::wstring_view layout) = 0;
+    // Runs the build with nothing of the control drawn, and lays the control out before it is drawn again, also when
+    // the build fails: the areas and views that it makes anew are never seen where they were made. A build inside
+    // another is part of the outer one.
+    virtual void BuildUnseen(const std::function<void()>& build) = 0;
     virtual void OnViewStateChanged(ViewId viewId) = 0;
     virtual void RefreshEnableStates() = 0;
     virtual void ShowHelp(ViewId viewId, HelpContextId helpContextId) = 0;

@@ -13,6 +13,7 @@
 #include "framework/core/services/TabNavigationHook.h"
 #include "framework/core/views/LayoutDescriptionParser.h"
 #include "platform/CallScope.h"
+#include "platform/win/DrawingSuspension.h"
 
 #include <utility>
 #include <vector>
@@ -61,6 +62,19 @@ Object& Retire(std::unique_ptr<Object> object)
     DestroyLater(std::move(object));
     return retired;
 }
+
+// Has the control's body lay out its areas at the end of the scope, however it ends.
+class LayoutOnExit
+{
+public:
+    explicit LayoutOnExit(HWND control) : m_control{control} {}
+    ~LayoutOnExit() { Send(m_control, WM_SIZE); }
+    LayoutOnExit(const LayoutOnExit&) = delete;
+    LayoutOnExit& operator=(const LayoutOnExit&) = delete;
+
+private:
+    HWND m_control;
+};
 
 void Notify(IInternalUpdateUI* receiver, long id, std::wstring_view text)
 {
@@ -156,6 +170,16 @@ void CUIController::LoadLayout(std::wstring_view layout)
     CLayoutDescriptionParser parser;
     parser.Init(GetViewParentWindow(), this, m_navigationArea, m_texts);
     parser.ParseLayout(layout);
+}
+
+void CUIController::BuildUnseen(const std::function<void()>& build)
+{
+    const CallScope scope;
+    // Taken first: the DTM may close the control inside the build.
+    const HWND control = GetParent(GetViewParentWindow());
+    const DrawingSuspension untilLaidOut{control};
+    const LayoutOnExit layout{control};
+    build();
 }
 
 void CUIController::OnViewStateChanged(ViewId viewId)

@@ -28,6 +28,7 @@ public:
     void UpdateViewData(ViewId viewId, std::wstring_view controlData) override;
     void UpdateViewControls(ViewId viewId, std::wstring_view controlData) override;
     void LoadLayout(std::wstring_view layout) override;
+    void BuildUnseen(const std::function<void()>& build) override;
     void OnViewStateChanged(ViewId viewId) override;
     void RefreshEnableStates() override;
     void ShowHelp(ViewId viewId, HelpContextId helpContextId) override;
