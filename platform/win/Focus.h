@@ -14,4 +14,8 @@ bool HoldsFocus(HWND window);
 // field that they are typing into.
 void MoveFocusWithin(HWND control, HWND target);
 
+// EnableWindow that keeps the keyboard alive: a window that is disabled while the focus is on it or inside it hands the
+// focus to the next control in the Tab order of its parent, or to the parent when no other control can take it.
+void SetEnabled(HWND window, bool enabled);
+
 } // namespace zelvan
