@@ -1,6 +1,7 @@
 #include "dpv0config/ProfibusSlotUI.h"
 
 #include "platform/CallScope.h"
+#include "platform/win/Focus.h"
 
 #include <algorithm>
 
@@ -90,7 +91,7 @@ void CProfibusSlotUI::SetProtected(bool isProtected)
 
 void CProfibusSlotUI::UpdateEnableState()
 {
-    EnableWindow(List(), m_enabled && !m_slot.isProtected);
+    zelvan::SetEnabled(List(), m_enabled && !m_slot.isProtected);
 }
 
 void CProfibusSlotUI::MarkSaved(int selection)

@@ -7,6 +7,9 @@
 #include "framework/core/text/ITextResource.h"
 #include "framework/core/util/Conversions.h"
 #include "platform/win/FileDialog.h"
+#include "platform/win/Focus.h"
+
+#include <utility>
 
 namespace zelvan::extract
 {
@@ -191,18 +194,22 @@ void CDLExtractPage::UpdateButtons() const
 {
     const bool editable = GetController()->IsEditable();
     const bool ready = editable && !IsBusy() && !m_uploadRunningElsewhere;
-    EnableButton(IDC_EXTRACT_BROWSE, ready && GetController()->IsPrivateDialogEnabled());
-    EnableButton(IDC_EXTRACT_UPLOAD, ready && !GetText(Item(IDC_EXTRACT_PATH)).empty());
-    EnableButton(IDC_EXTRACT_CANCEL, editable && m_uploadBusy);
-    EnableButton(IDC_EXTRACT_RESET, ready);
-}
-
-void CDLExtractPage::EnableButton(int id, bool enabled) const
-{
-    // A button that is disabled while it has the focus leaves the keyboard dead.
-    if (!enabled && Hwnd() && GetFocus() == Item(id))
-        SetFocus(Item(IDC_EXTRACT_PATH));
-    EnableWindow(Item(id), enabled);
+    const std::pair<int, bool> buttons[] = {
+        {IDC_EXTRACT_BROWSE, ready && GetController()->IsPrivateDialogEnabled()},
+        {IDC_EXTRACT_UPLOAD, ready && !GetText(Item(IDC_EXTRACT_PATH)).empty()},
+        {IDC_EXTRACT_CANCEL, editable && m_uploadBusy},
+        {IDC_EXTRACT_RESET, ready},
+    };
+    // Those that come on first: a button that goes off with the focus hands it to the next one as it will be, which
+    // takes Upload to Cancel.
+    for (const bool enabled : {true, false})
+    {
+        for (const auto& [id, enable] : buttons)
+        {
+            if (enable == enabled)
+                SetEnabled(Item(id), enabled);
+        }
+    }
 }
 
 void CDLExtractPage::ShowStatus(std::wstring_view key)

@@ -47,7 +47,6 @@ private:
     void EndUpload(std::wstring_view statusKey);
 
     void UpdateButtons() const;
-    void EnableButton(int id, bool enabled) const;
     void ShowStatus(std::wstring_view key);
     void ShowProgress(int position) const;
 

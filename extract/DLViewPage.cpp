@@ -4,6 +4,7 @@
 #include "extract/Resources.h"
 #include "framework/core/api/IUIController.h"
 #include "platform/win/FileDialog.h"
+#include "platform/win/Focus.h"
 
 #include <algorithm>
 
@@ -55,7 +56,7 @@ void CDLViewPage::Activate()
 void CDLViewPage::UpdateEnableStates()
 {
     CDLPage::UpdateEnableStates();
-    EnableWindow(Item(IDC_VIEW_BROWSE), GetController()->IsPrivateDialogEnabled());
+    SetEnabled(Item(IDC_VIEW_BROWSE), GetController()->IsPrivateDialogEnabled());
 }
 
 MessageResult CDLViewPage::OnMessage(const Message& message)

@@ -1,6 +1,7 @@
 #include "framework/controls/ActionButtonControl.h"
 
 #include "framework/core/api/IUIController.h"
+#include "platform/win/Focus.h"
 
 namespace zelvan
 {
@@ -25,7 +26,7 @@ void CActionButtonControl::Update(const XmlNode& data)
 
 void CActionButtonControl::UpdateEnableState()
 {
-    EnableWindow(Hwnd(), IsEnabled());
+    SetEnabled(Hwnd(), IsEnabled());
 }
 
 MessageResult CActionButtonControl::OnReflected(const Message& message)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/controls/FdtControlBase.h"
+#include "platform/win/Focus.h"
 
 namespace zelvan
 {
@@ -26,7 +27,7 @@ class CGroupButton : public Window
 public:
     bool IsChecked() const { return Send(Hwnd(), BM_GETCHECK) == BST_CHECKED; }
     void SetChecked(bool checked) { Send(Hwnd(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED); }
-    void Enable(bool enable) { EnableWindow(Hwnd(), enable && !m_disabledAtAttach); }
+    void Enable(bool enable) { SetEnabled(Hwnd(), enable && !m_disabledAtAttach); }
     // From then on the button stays disabled.
     void MarkDisabledAtAttach() { m_disabledAtAttach = true; }
     // Has no window when the button shows its text itself.

@@ -2,6 +2,7 @@
 
 #include "framework/core/util/Conversions.h"
 #include "framework/core/util/GlobalUtilities.h"
+#include "platform/win/Focus.h"
 
 #include <cmath>
 #include <tuple>
@@ -87,7 +88,7 @@ void CFdtBarControl::Update(const XmlNode& data)
         SetUnit(data.Attribute(L"unit", L""));
         if (shown() != before)
             Repaint(Hwnd());
-        EnableWindow(Hwnd(), data.Attribute(L"enabled") != L"0");
+        SetEnabled(Hwnd(), data.Attribute(L"enabled") != L"0");
     });
 }
 

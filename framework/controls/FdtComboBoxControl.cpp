@@ -2,6 +2,7 @@
 
 #include "framework/controls/FdtControlFactory.h"
 #include "framework/core/events/SetEvents.h"
+#include "platform/win/Focus.h"
 
 namespace zelvan
 {
@@ -89,7 +90,7 @@ bool CFdtComboBoxControl::HoldsUserChange() const
 void CFdtComboBoxControl::UpdateEnableState()
 {
     if (!IsDisabledByLayout())
-        EnableWindow(Hwnd(), IsEnabled());
+        SetEnabled(Hwnd(), IsEnabled());
 }
 
 MessageResult CFdtComboBoxControl::OnReflected(const Message& message)

@@ -10,6 +10,7 @@
 #include "framework/controls/FdtTextControl.h"
 #include "framework/core/util/Conversions.h"
 #include "framework/core/util/GlobalUtilities.h"
+#include "platform/win/Focus.h"
 
 namespace zelvan
 {
@@ -325,7 +326,7 @@ void CFdtControlFactory::ApplyLabelLines(CFdtControlBase& control, const XmlNode
 void CFdtControlFactory::ApplyEnabled(CFdtControlBase& control, HWND field, const XmlNode& element)
 {
     const bool enabled = ReadEnabled(element);
-    EnableWindow(field, enabled);
+    SetEnabled(field, enabled);
     control.SetDisabledByLayout(!enabled);
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/core/events/SetEvents.h"
 #include "framework/core/util/Conversions.h"
+#include "platform/win/Focus.h"
 
 #include <cwchar>
 
@@ -117,7 +118,7 @@ bool CFdtDatePickerControl::IsDeviceDate(const SYSTEMTIME& date) const
 
 void CFdtDatePickerControl::UpdateEnableState()
 {
-    EnableWindow(Hwnd(), !IsDisabledByLayout() && IsEnabled());
+    SetEnabled(Hwnd(), !IsDisabledByLayout() && IsEnabled());
 }
 
 bool CFdtDatePickerControl::Validate()

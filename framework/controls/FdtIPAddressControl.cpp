@@ -3,6 +3,7 @@
 #include "framework/core/events/SetEvents.h"
 #include "framework/core/util/Conversions.h"
 #include "framework/core/util/StringUtilities.h"
+#include "platform/win/Focus.h"
 
 namespace zelvan
 {
@@ -88,7 +89,7 @@ void CFdtIPAddressControl::Update(const XmlNode& data)
 void CFdtIPAddressControl::UpdateEnableState()
 {
     if (!IsDisabledByLayout())
-        EnableWindow(Hwnd(), IsEnabled());
+        SetEnabled(Hwnd(), IsEnabled());
 }
 
 MessageResult CFdtIPAddressControl::OnMessage(const Message& message)

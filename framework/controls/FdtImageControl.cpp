@@ -5,6 +5,7 @@
 #include "framework/core/util/GlobalUtilities.h"
 #include "framework/core/util/StringUtilities.h"
 #include "platform/CallScope.h"
+#include "platform/win/Focus.h"
 #include "platform/win/StaticBitmap.h"
 #include "platform/win/ThisModule.h"
 
@@ -86,7 +87,7 @@ void CFdtImageControl::Update(const XmlNode& data)
 
 void CFdtImageControl::UpdateEnableState()
 {
-    EnableWindow(Hwnd(), IsEnabled());
+    SetEnabled(Hwnd(), IsEnabled());
 }
 
 MessageResult CFdtImageControl::OnMessage(const Message& message)

@@ -132,12 +132,7 @@ void CFdtOptionControl::UpdateEnableState()
 
 void CFdtOptionControl::EnableButtons(bool enable)
 {
-    const HWND focus = GetFocus();
-    const bool hadFocus = focus && std::ranges::count(m_buttons, focus, &COptionButton::Hwnd) > 0;
     EnableAllButtons(enable);
-    // Otherwise the keyboard would reach no window at all.
-    if (hadFocus && !IsWindowEnabled(focus))
-        SetFocus(GetParent(focus));
 }
 
 void CFdtOptionControl::OnOptionSelected(std::wstring_view value)

@@ -1,5 +1,7 @@
 #include "framework/controls/LedIndicator.h"
 
+#include "platform/win/Focus.h"
+
 namespace zelvan
 {
 
@@ -47,8 +49,8 @@ void CLedIndicator::SetLabel(std::wstring_view text, int width)
 
 void CLedIndicator::Enable(bool enable)
 {
-    EnableWindow(GetLabelWindow(), enable);
-    EnableWindow(m_hostWindow.Hwnd(), enable);
+    SetEnabled(GetLabelWindow(), enable);
+    SetEnabled(m_hostWindow.Hwnd(), enable);
 }
 
 void CLedIndicator::SetColor(COLORREF color)

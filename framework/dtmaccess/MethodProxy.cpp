@@ -11,6 +11,7 @@
 #include "framework/core/text/ITextResource.h"
 #include "framework/core/util/Conversions.h"
 #include "framework/core/util/GlobalUtilities.h"
+#include "platform/win/Focus.h"
 
 #include <algorithm>
 
@@ -305,7 +306,7 @@ void CMethodProxy::EnableOkButton(bool enable)
 void CMethodProxy::FocusView(ViewId viewId)
 {
     if (const IApplicationView* view = m_controller->GetView(viewId))
-        SetFocus(view->GetWindow());
+        MoveFocusWithin(m_controller->GetControlWindow(), view->GetWindow());
 }
 
 } // namespace zelvan

@@ -76,6 +76,57 @@ TEST(DPV0EditingTest, ARefusedConfigurationStaysModifiedAndOkDoesNotClose)
     EXPECT_THAT(TakeOutcome(ui), ElementsAre(Applied, Closed));
 }
 
+// Keyboard only: the button that the user pressed goes off with the focus once the configuration is applied, or once
+// the DTM takes the right to write away, and the next button that is on takes the keys.
+TEST(DPV0EditingTest, TheButtonThatTheCommitTurnsOffHandsTheKeyboardOn)
+{
+    using Button = HWND (ConfigurationUI::*)() const;
+    const struct
+    {
+        const char* name;
+        Button pressed;
+        BYTE key;
+        bool locks;
+        Button next;
+    } cases[] = {
+        {"Apply, Space", &ConfigurationUI::Apply, VK_SPACE, false, &ConfigurationUI::Ok},
+        {"Apply, Enter", &ConfigurationUI::Apply, VK_RETURN, false, &ConfigurationUI::Ok},
+        {"OK, refused and locked", &ConfigurationUI::Ok, VK_SPACE, true, &ConfigurationUI::Cancel},
+    };
+    for (const auto& [name, pressed, key, locks, next] : cases)
+    {
+        SCOPED_TRACE(name);
+        ConfigurationUI ui;
+        if (locks)
+        {
+            ui.dtm->answers.setConfiguration = [&](const std::wstring&) {
+                ui.dtm->Notify(NOTIFY_WRITE_ACCESS, L"0");
+                return false;
+            };
+        }
+        ASSERT_TRUE(ui.Start());
+        SetFocus(ui.Lists().at(0));
+        PressKey(VK_DOWN);
+        for (int tabs = 0; tabs < 10 && GetFocus() != (ui.*pressed)(); ++tabs)
+            PressKey(VK_TAB);
+        ASSERT_EQ(GetFocus(), (ui.*pressed)());
+
+        PressKey(key);
+        EXPECT_EQ(ui.dtm->Count("SetConfiguration"), 1u);
+        EXPECT_FALSE(IsWindowEnabled((ui.*pressed)()));
+        EXPECT_EQ(GetFocus(), (ui.*next)());
+        if (locks)
+            continue;
+        for (const auto& [move, modifier] : {std::pair{VK_TAB, 0}, {VK_TAB, VK_SHIFT}, {VK_RIGHT, 0}, {VK_LEFT, 0}})
+        {
+            const HWND from = GetFocus();
+            PressKey(move, modifier);
+            EXPECT_NE(GetFocus(), from) << move << " after " << modifier;
+            EXPECT_TRUE(IsChild(ui.ControlWindow(), GetFocus()));
+        }
+    }
+}
+
 TEST(DPV0EditingTest, AChoiceMadeWhileTheDtmStoresStaysAChange)
 {
     ConfigurationUI ui;

@@ -31,7 +31,8 @@ TEST_P(Extraction, UploadRunsToSuccessFailureOrCancellation)
     EXPECT_THAT(dtm.Log({"StartUpload"}), ElementsAre(L"StartUpload(C:\\logs\\valve.dfg)"));
     EXPECT_EQ(ui.Status(), L"DLE_UPLOAD_STATUS_IN_PROGRESS");
     EXPECT_EQ(ui.EnabledButtons(), "Cancel");
-    EXPECT_EQ(GetFocus(), ui.Item(IDC_EXTRACT_PATH));
+    // The buttons that go off with the focus hand it to the next one in the Tab order that is on.
+    EXPECT_EQ(GetFocus(), ui.Item(IDC_EXTRACT_CANCEL));
     dtm.Notify(NOTIFY_UPLOAD_PROGRESS, L"127");
     EXPECT_EQ(dtm.Notify(NOTIFY_UPLOAD_PROGRESS, L"half"), E_FAIL);
     EXPECT_EQ(ui.Progress(), 127);
@@ -40,6 +41,7 @@ TEST_P(Extraction, UploadRunsToSuccessFailureOrCancellation)
     EXPECT_EQ(ui.Progress(), 254);
     EXPECT_EQ(ui.EnabledButtons(), "Browse Upload Reset");
     EXPECT_EQ(ui.Text(IDC_VIEW_PATH), L"C:\\written.dfg");
+    EXPECT_EQ(GetFocus(), ui.Item(IDC_EXTRACT_RESET));
 
     ui.Upload();
     dtm.Notify(NOTIFY_UPLOAD_FAILED);

@@ -18,11 +18,13 @@ using Texts = std::vector<std::wstring>;
 // "Calibrate" and "Quit", the second the field 2.
 class OnlineFixture : public testing::Test
 {
+public:
+    static std::wstring FieldXml(const std::wstring& tag);
+    static std::wstring ButtonXml(const std::wstring& label, int actionId = 1000);
+
 protected:
     // What the DTM answers for a key that it has no text for.
     static std::wstring Key(const std::wstring& key) { return L"##" + key; }
-    static std::wstring FieldXml(const std::wstring& tag);
-    static std::wstring ButtonXml(const std::wstring& label, int actionId = 1000);
 
     OnlineFixture();
 

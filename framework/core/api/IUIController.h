@@ -53,6 +53,8 @@ public:
     virtual ICustomDialog* GetCustomDialog(int id) const = 0;
     // The view shown last, which need not be registered any more.
     virtual ViewId GetCurrentViewId() const = 0;
+    // The window of the whole control, which holds the areas; null once it is gone.
+    virtual HWND GetControlWindow() const = 0;
     virtual HWND GetViewParentWindow() const = 0;
     virtual void DestroyViewById(ViewId viewId) = 0;
     virtual void DestroyAllViews() = 0;

@@ -5,6 +5,7 @@
 #include "framework/core/areas/HelpRequest.h"
 #include "framework/core/events/ActionEvent.h"
 #include "platform/CallScope.h"
+#include "platform/win/Focus.h"
 
 #include <algorithm>
 
@@ -115,13 +116,13 @@ void CActionArea::RemoveAllActions()
 
 void CActionArea::EnableAction(int actionId, bool enable)
 {
-    EnableWindow(ButtonOf(actionId), enable);
+    SetEnabled(ButtonOf(actionId), enable);
 }
 
 void CActionArea::EnableAllActions(bool enable)
 {
     for (const ActionEntry& action : m_actions)
-        EnableWindow(action.button->Hwnd(), enable);
+        SetEnabled(action.button->Hwnd(), enable);
 }
 
 bool CActionArea::SetActionText(std::wstring_view text, int actionId)

@@ -5,6 +5,7 @@
 #include "framework/core/util/Conversions.h"
 #include "framework/core/util/GlobalUtilities.h"
 #include "platform/CallScope.h"
+#include "platform/win/Focus.h"
 
 #include <windowsx.h>
 
@@ -46,7 +47,7 @@ bool CNavigationArea::Create(HWND parent)
 
 void CNavigationArea::EnableNavigation(bool enable)
 {
-    EnableWindow(Hwnd(), enable);
+    SetEnabled(Hwnd(), enable);
 }
 
 void CNavigationArea::SetPopupHandler(std::unique_ptr<CPopupHandler> handler)

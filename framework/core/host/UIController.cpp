@@ -221,6 +221,11 @@ ICustomDialog* CUIController::GetCustomDialog(int id) const
     return Find(m_dialogs, id);
 }
 
+HWND CUIController::GetControlWindow() const
+{
+    return GetParent(GetViewParentWindow());
+}
+
 HWND CUIController::GetViewParentWindow() const
 {
     return m_splitter ? m_splitter->Hwnd() : nullptr;

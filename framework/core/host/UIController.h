@@ -38,6 +38,7 @@ public:
     IApplicationView* GetView(ViewId viewId) const override;
     ICustomDialog* GetCustomDialog(int id) const override;
     ViewId GetCurrentViewId() const override { return m_currentViewId; }
+    HWND GetControlWindow() const override;
     HWND GetViewParentWindow() const override;
     void DestroyViewById(ViewId viewId) override;
     void DestroyAllViews() override;

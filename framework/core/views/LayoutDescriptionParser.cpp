@@ -9,6 +9,7 @@
 #include "framework/core/views/GenericApplicationView.h"
 #include "framework/core/views/LayoutManagers.h"
 #include "platform/CallScope.h"
+#include "platform/win/Focus.h"
 
 #include <algorithm>
 
@@ -65,8 +66,7 @@ void CLayoutDescriptionParser::ParseLayout(std::wstring_view layout)
         return;
     TreeView_SelectItem(m_navigation->Hwnd(), item);
     // Showing the view may have closed the whole control.
-    if (m_navigation->Hwnd())
-        SetFocus(m_navigation->Hwnd());
+    MoveFocusWithin(m_controller->GetControlWindow(), m_navigation->Hwnd());
 }
 
 bool CLayoutDescriptionParser::BuildNavigationArea(const XmlNode& document)

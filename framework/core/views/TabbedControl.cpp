@@ -64,6 +64,7 @@ void CTabbedControl::SelectPage(int index)
 
     const HWND oldWindow = CurrentPageWindow();
     const bool hadFocus = oldWindow && IsChild(oldWindow, GetFocus());
+    // The focus goes to the page that is shown, below, not to the next window in the Tab order.
     EnableWindow(oldWindow, FALSE);
     SetShown(oldWindow, false);
 
