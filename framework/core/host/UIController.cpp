@@ -176,7 +176,7 @@ void CUIController::BuildUnseen(const std::function<void()>& build)
 {
     const CallScope scope;
     // Taken first: the DTM may close the control inside the build.
-    const HWND control = GetParent(GetViewParentWindow());
+    const HWND control = GetControlWindow();
     const DrawingSuspension untilLaidOut{control};
     const LayoutOnExit layout{control};
     build();
@@ -418,7 +418,7 @@ void CUIController::LeaveShownView()
 
 void CUIController::RequestLayout() const
 {
-    if (const HWND control = GetParent(GetViewParentWindow()))
+    if (const HWND control = GetControlWindow())
         PostMessageW(control, WM_SIZE, 0, 0);
 }
 
