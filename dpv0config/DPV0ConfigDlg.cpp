@@ -215,6 +215,11 @@ bool CDPV0ConfigDlg::IsModified() const
            });
 }
 
+bool CDPV0ConfigDlg::ShowsUncommittedValue() const
+{
+    return std::ranges::any_of(GetControls(), &IFdtControl::ShowsUncommittedValue);
+}
+
 void CDPV0ConfigDlg::OnSlotSelectionChanged()
 {
     ++m_slotChoices;

@@ -27,6 +27,8 @@ public:
     bool HasModifiedSlot() const;
     // A slot, or a user parameter, which counts as modified also while it is in error.
     bool IsModified() const;
+    // A user parameter whose field holds what the user typed and has not committed.
+    bool ShowsUncommittedValue() const;
 
 private:
     void OnInitDialog() override;

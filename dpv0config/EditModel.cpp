@@ -214,7 +214,7 @@ bool CEditModel::UserKeepsChanges()
     if (m_asking)
         return true;
     const CDPV0ConfigDlg* view = GetView();
-    if (!view || !view->IsModified() || !Query<DtmUIServices>())
+    if (!view || !(view->IsModified() || view->ShowsUncommittedValue()) || !Query<DtmUIServices>())
         return false;
 
     const std::wstring title = GetTextResource()->GetText(L"DPV0_CONFIG_UI_MSGBOX_TITLE");

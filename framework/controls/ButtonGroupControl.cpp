@@ -15,34 +15,39 @@ constexpr int CaptionHeight = 24;
 
 MessageResult CGroupButtonCaption::OnMessage(const Message& message)
 {
-    if (message.id != WM_PAINT || !ShowsFocus())
+    if (message.id != WM_PAINT)
         return NotHandled;
-    // The focus rectangle inverts what is below it, so the text must be drawn whole first.
-    InvalidateRect(Hwnd(), nullptr, TRUE);
-    CallDefault(message);
-    DrawFocus();
+    const PaintDC dc{Hwnd()};
+    Paint(dc);
     return 0;
+}
+
+// As the static paints its text, but inside the margin.
+void CGroupButtonCaption::Paint(HDC dc) const
+{
+    const RECT client = ClientRect(Hwnd());
+    const auto brush = reinterpret_cast<HBRUSH>(Send(GetParent(Hwnd()), WM_CTLCOLORSTATIC, dc, Hwnd()));
+    FillRect(dc, &client, brush ? brush : GetSysColorBrush(COLOR_BTNFACE));
+    const SelectedObject font{dc, reinterpret_cast<HFONT>(Send(Hwnd(), WM_GETFONT))};
+    SetBkMode(dc, TRANSPARENT);
+
+    constexpr UINT format = DT_LEFT | DT_WORDBREAK | DT_EXPANDTABS;
+    const std::wstring text = GetText(Hwnd());
+    RECT bounds{client.left + Margin, client.top + Margin, client.right - Margin, client.bottom};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &bounds, format);
+    if (!ShowsFocus())
+        return;
+    // The focus rectangle inverts what is below it, so it comes after the text, round the part of it that shows.
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &bounds, format | DT_CALCRECT);
+    InflateRect(&bounds, Margin, Margin);
+    IntersectRect(&bounds, &bounds, &client);
+    DrawFocusRect(dc, &bounds);
 }
 
 bool CGroupButtonCaption::ShowsFocus() const
 {
     const HWND button = m_button.Hwnd();
     return button && GetFocus() == button && !(Send(button, WM_QUERYUISTATE) & UISF_HIDEFOCUS);
-}
-
-void CGroupButtonCaption::DrawFocus() const
-{
-    const std::wstring text = GetText(Hwnd());
-    const RECT client = ClientRect(Hwnd());
-    const WindowDC dc{Hwnd()};
-    const SelectedObject font{dc, reinterpret_cast<HFONT>(Send(Hwnd(), WM_GETFONT))};
-    RECT focus = client;
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &focus, DT_CALCRECT | DT_WORDBREAK);
-    // One pixel clear of the text where there is room.
-    InflateRect(&focus, 1, 1);
-    OffsetRect(&focus, 1, 1);
-    IntersectRect(&focus, &focus, &client);
-    DrawFocusRect(dc, &focus);
 }
 
 MessageResult CGroupButton::OnMessage(const Message& message)

@@ -11,12 +11,16 @@ namespace zelvan
 class CGroupButtonCaption : public Window
 {
 public:
+    // Between the text and the left, top and right edges: room for the focus rectangle and one free pixel, so that
+    // the rectangle lies on no stroke of the text.
+    static constexpr int Margin = 2;
+
     explicit CGroupButtonCaption(const Window& button) : m_button{button} {}
 
 private:
     MessageResult OnMessage(const Message& message) override;
+    void Paint(HDC dc) const;
     bool ShowsFocus() const;
-    void DrawFocus() const;
 
     const Window& m_button;
 };

@@ -19,7 +19,7 @@ void CFdtBitEnumeratedControl::CreateWindows()
     {
         bits.SetCheckBox(std::make_shared<CBitEnumeratedCheckBox>(*this, bits.GetMask()));
         CreateButton(*bits.GetCheckBox(), {bits.GetLabel(), bits.GetTooltip()}, WS_TABSTOP | BS_AUTOCHECKBOX, position,
-                     m_textWidth);
+                     CaptionWidth());
         position.y += m_metrics.controlHeight + ItemGap;
     }
 }
@@ -54,8 +54,15 @@ RECT CFdtBitEnumeratedControl::GetBoundingRect() const
     UnionWindowRect(bounds, m_label);
     UnionWindowRect(bounds, m_stateIcon);
     if (const auto boxes = GetButtons(); !boxes.empty() && UnionWindowRect(bounds, boxes.back()->Hwnd()))
-        bounds.right += m_textWidth;
+        bounds.right += CaptionWidth();
     return bounds;
+}
+
+// The widest text, and the room that its caption keeps beside it for the focus rectangle. Without any text there is
+// nothing to frame.
+int CFdtBitEnumeratedControl::CaptionWidth() const
+{
+    return m_textWidth > 0 ? m_textWidth + 2 * CGroupButtonCaption::Margin : 0;
 }
 
 void CFdtBitEnumeratedControl::Update(const XmlNode& data)

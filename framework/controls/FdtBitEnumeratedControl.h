@@ -39,6 +39,7 @@ private:
     void CreateWindows() override;
     std::vector<CGroupButton*> GetButtons() const override;
     void ReadValue(const XmlNode& data);
+    int CaptionWidth() const;
 
     std::vector<CBitEnumerator> m_enumerators;
     std::uint32_t m_value = 0;

@@ -41,6 +41,8 @@ public:
     void SetViewId(ViewId viewId) override { m_viewId = viewId; }
     void Update(const XmlNode&) override {}
     ControlState GetState() const override { return m_state; }
+    // Only a control that keeps typed input until it is committed has one.
+    bool ShowsUncommittedValue() const override { return false; }
     bool IsExternalWindow() const override { return false; }
     void RestorePosition() override {}
     void AttachToView(IApplicationView&) override {}

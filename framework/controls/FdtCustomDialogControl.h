@@ -34,6 +34,7 @@ public:
     void Update(const XmlNode&) override {}
     ControlState GetState() const override { return ControlStateNormal; }
     void UpdateEnableState() override {}
+    bool ShowsUncommittedValue() const override { return false; }
 
     bool IsExternalWindow() const override { return true; }
     void RestorePosition() override;

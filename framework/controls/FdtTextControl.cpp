@@ -83,6 +83,8 @@ void CFdtTextControl::Update(const XmlNode& data)
         ReadAvailable(data);
         // What the user is typing stays as it is until they commit it; everything else applies at once.
         const auto value = data.Attribute(L"value");
+        if (value)
+            m_deviceValue = *value;
         if (value && !HoldsUserChange())
             ShowDataValue(*value);
         ReadSemanticError(data);
@@ -110,6 +112,12 @@ void CFdtTextControl::Update(const XmlNode& data)
 bool CFdtTextControl::HoldsUserChange() const
 {
     return GetFocus() == Hwnd() && Send(Hwnd(), EM_GETMODIFY);
+}
+
+// Without the modify flag the text is the data's, maybe cut to the maximum length, or the user's committed one.
+bool CFdtTextControl::ShowsUncommittedValue() const
+{
+    return Send(Hwnd(), EM_GETMODIFY) && GetText(Hwnd()) != m_deviceValue;
 }
 
 // Clears the modify flag, so that a value from the data is never sent back as the user's.

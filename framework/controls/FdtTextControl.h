@@ -18,6 +18,7 @@ public:
     // Never throws: a bad attribute ends the update there.
     void Update(const XmlNode& data) override;
     void UpdateEnableState() override;
+    bool ShowsUncommittedValue() const override;
     bool Validate() override;
 
     virtual void AttachWindows(HWND label, HWND icon, HWND edit, HWND unit);
@@ -55,6 +56,8 @@ private:
     void ApplyMaxLength();
     void TruncateToMaxLength();
 
+    // As the data last gave it, also while the field kept the user's text.
+    std::wstring m_deviceValue;
     std::optional<int> m_maxLength;
     bool m_autoSize = false;
 };

@@ -180,6 +180,60 @@ TEST_F(BitEnumerated, TheFocusedBoxShowsItOnItsCaption)
     }
 }
 
+// Letters whose first or last column is a full stroke showed the fault: the rectangle lay on that stroke.
+TEST_F(BitEnumerated, TheFocusRectangleGoesRoundTheWholeCaptionOnePixelClear)
+{
+    for (const std::wstring label : {L"Intermediate 1", L"Closed", L"Open", L"C", L"O", L"E", L"L", L"M", L"Wj"})
+    {
+        SCOPED_TRACE(testing::PrintToString(label));
+        Show(L"FdtBitEnumeratedControl", {}, L"<BitEnumerator value='1' label='" + label + L"'/>");
+        const HWND caption = FindText(ui.ViewWindow(), label);
+        const LONG width = Width(ClientRect(caption));
+        const auto picture = [&](HWND focus) {
+            SetFocus(focus);
+            PumpMessages();
+            return DrawnPicture(caption);
+        };
+        const std::vector<COLORREF> plain = picture(ui.Tree());
+        const std::vector<COLORREF> focused = picture(Button(0));
+        ASSERT_NE(plain, focused);
+
+        // The caption is taller than its text, so its last pixel shows the background.
+        RECT text{LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN};
+        for (size_t i = 0; i < plain.size(); ++i)
+        {
+            if (plain[i] != plain.back())
+                text = {std::min(text.left, LONG(i % width)), std::min(text.top, LONG(i / width)),
+                        std::max(text.right, LONG(i % width)), std::max(text.bottom, LONG(i / width))};
+        }
+        ASSERT_LE(text.left, text.right) << "no text drawn";
+
+        // Where the rectangle lies beside the text with a free pixel between, and where it comes closer.
+        std::set<char> sides;
+        std::vector<POINT> tooClose;
+        for (size_t i = 0; i < plain.size(); ++i)
+        {
+            if (plain[i] == focused[i])
+                continue;
+            const POINT at{LONG(i % width), LONG(i / width)};
+            const bool across = at.y >= text.top && at.y <= text.bottom;
+            const bool along = at.x >= text.left && at.x <= text.right;
+            if (at.x < text.left - 1 && across)
+                sides.insert('l');
+            else if (at.x > text.right + 1 && across)
+                sides.insert('r');
+            else if (at.y < text.top - 1 && along)
+                sides.insert('t');
+            else if (at.y > text.bottom + 1 && along)
+                sides.insert('b');
+            else if (at.x >= text.left - 1 && at.x <= text.right + 1 && at.y >= text.top - 1 && at.y <= text.bottom + 1)
+                tooClose.push_back(at);
+        }
+        EXPECT_EQ(sides, (std::set<char>{'b', 'l', 'r', 't'}));
+        EXPECT_THAT(tooClose, IsEmpty()) << "the text spans " << testing::PrintToString(text);
+    }
+}
+
 TEST_F(BitEnumerated, IsDisabledByDataByTheModelOrForGoodByTheLayout)
 {
     ShowBits();
@@ -200,7 +254,8 @@ TEST_F(BitEnumerated, EndsAtTheWidestCaptionAndTheLastBox)
 {
     ShowBits();
     const RECT widest = Bounds(FindText(ui.ViewWindow(), L"Open on torque"));
-    EXPECT_EQ(Width(widest), MeasureText(ui.ViewWindow(), L"Open on torque", DefaultGuiFont()).cx);
+    // With room for the focus rectangle and a free pixel on either side of the text.
+    EXPECT_EQ(Width(widest), MeasureText(ui.ViewWindow(), L"Open on torque", DefaultGuiFont()).cx + 4);
     EXPECT_EQ(Control().GetSize(), (SIZE{186 + 25 + Width(widest), 3 * 26 + 16}));
 
     Show(L"FdtBitEnumeratedControl");

@@ -100,6 +100,28 @@ TEST_F(TextControl, DataThatCloseTheFieldTakeAwayWhatTheUserTyped)
     EXPECT_THAT(TakeEdits(), IsEmpty()) << "a field that the data closed writes nothing";
 }
 
+// What would be lost if the control went now: a text that the user typed, left uncommitted, and that the device does
+// not hold.
+TEST_F(TextControl, ShowsAnUncommittedValueOnlyWhileTheTypedTextIsNotTheDevicesValue)
+{
+    Show(L"FdtTextControl");
+    const struct
+    {
+        std::function<void()> step;
+        bool uncommitted;
+    } steps[] = {
+        {[&] { Update(L"value='40'"); }, false},      {[&] { ReplaceText(Field(), L"50"); }, true},
+        {[&] { Update(L"value='50'"); }, false},      {[&] { ReplaceText(Field(), L""); }, true},
+        {[&] { PressKey(VK_RETURN); }, false},        {[&] { Update(L"value='12345' stringLength='3'"); }, false},
+        {[&] { ReplaceText(Field(), L"60"); }, true}, {[&] { Leave(); }, false},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i)
+    {
+        steps[i].step();
+        EXPECT_EQ(Control().ShowsUncommittedValue(), steps[i].uncommitted) << "after step " << i;
+    }
+}
+
 TEST_F(TextControl, InvalidTextShowsWhileTypingAndIsSentAsInvalid)
 {
     ui.dtm->texts[L"UI_TEXT_20"] = L"From {min} to {max}";

@@ -205,6 +205,38 @@ TEST(DPV0EditingTest, ClosingTheFrameAsksBeforeItDiscardsChanges)
     EXPECT_THAT(close(), ElementsAre(Asked));
 }
 
+// Closing the frame's window leaves the focus in the field, so nothing commits what the user typed there: a text that
+// is not the device's value is a change all the same, valid or not, and one typed back to that value is none.
+TEST(DPV0EditingTest, ClosingTheFrameAsksAboutATypedValue)
+{
+    const struct
+    {
+        std::vector<std::wstring_view> typed;
+        bool asks;
+    } cases[] = {{{L"60"}, true}, {{L""}, true}, {{L"60", L"50"}, false}};
+    for (const auto& [typed, asks] : cases)
+    {
+        SCOPED_TRACE(testing::PrintToString(typed));
+        ConfigurationUI ui;
+        ASSERT_TRUE(ui.Start());
+        for (const std::wstring_view text : typed)
+            ReplaceText(ui.Field(), text);
+        const std::wstring shown = GetText(ui.Field());
+        if (asks)
+        {
+            ui.dtm->userAnswer = IDNO;
+            ASSERT_FALSE(ui.Close());
+            EXPECT_THAT(TakeOutcome(ui), ElementsAre(Asked));
+            EXPECT_EQ(GetText(ui.Field()), shown);
+            EXPECT_EQ(GetFocus(), ui.Field());
+            ui.dtm->userAnswer = IDYES;
+        }
+        EXPECT_TRUE(ui.Close());
+        EXPECT_EQ(ui.dtm->Count("AskUser"), asks ? 1u : 0u);
+        EXPECT_THAT(ui.dtm->Log({"SetParameterValue"}), IsEmpty());
+    }
+}
+
 TEST(DPV0EditingTest, AChosenCloseAsksNothingMoreUntilTheNextChange)
 {
     using Step = std::function<void(ConfigurationUI&)>;

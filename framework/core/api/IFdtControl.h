@@ -43,6 +43,9 @@ public:
     virtual void Update(const XmlNode& controlData) = 0;
     virtual ControlState GetState() const = 0;
     virtual void UpdateEnableState() = 0;
+    // The user has entered a value that is not the device's and has not yet committed it. The state does not show
+    // that, since the device has not judged the value yet.
+    virtual bool ShowsUncommittedValue() const = 0;
 
     // The rest serves the control that shows the window of a hosted dialog, which it does not own.
     virtual bool IsExternalWindow() const = 0;
