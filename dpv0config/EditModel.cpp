@@ -200,36 +200,46 @@ void CEditModel::OnOk()
 
 void CEditModel::ConfirmClose()
 {
-    if (UserKeepsChanges())
+    if (AskToDiscard() == EDiscarding::Keep)
         return;
     AcceptClose();
-    IgnoreFailure([this] { Query<DtmUIRequests>().SendCommand(UI_ID_DPV0_CONFIGURATION, CMD_CONFIGURATION_CLOSED); });
+    IgnoreFailure([this] { SendClosed(); });
     CloseUI();
+}
+
+void CEditModel::SendClosed() const
+{
+    Query<DtmUIRequests>().SendCommand(UI_ID_DPV0_CONFIGURATION, CMD_CONFIGURATION_CLOSED);
 }
 
 // Throws when the question fails, so that nothing is discarded unasked. While the question is open, the answer to it
 // decides, and a second one is not asked.
-bool CEditModel::UserKeepsChanges()
+CEditModel::EDiscarding CEditModel::AskToDiscard()
 {
     if (m_asking)
-        return true;
+        return EDiscarding::Keep;
     const CDPV0ConfigDlg* view = GetView();
     if (!view || !(view->IsModified() || view->ShowsUncommittedValue()) || !Query<DtmUIServices>())
-        return false;
+        return EDiscarding::NothingToDiscard;
 
     const std::wstring title = GetTextResource()->GetText(L"DPV0_CONFIG_UI_MSGBOX_TITLE");
     const std::wstring question = GetTextResource()->GetText(L"DPV0_CONFIG_UI_ASK_USER_CLOSE_UI");
     const CAutoFlag asking{&m_asking};
-    return Query<DtmUIServices>().AskUser(EMessageKind::Question, title, question, MB_YESNO, IDYES) == IDNO;
+    const int answer = Query<DtmUIServices>().AskUser(EMessageKind::Question, title, question, MB_YESNO, IDYES);
+    return answer == IDNO ? EDiscarding::Keep : EDiscarding::Discard;
 }
 
 bool CEditModel::CanClose()
 {
     if (HasAcceptedClose())
         return true;
-    bool keeps = true;
-    IgnoreFailure([&] { keeps = UserKeepsChanges(); });
-    return !keeps;
+    EDiscarding answer = EDiscarding::Keep;
+    IgnoreFailure([&] { answer = AskToDiscard(); });
+    // The question's window takes the focus, and the field that loses it commits what the user typed: the DTM is told
+    // to discard that with the rest.
+    if (answer == EDiscarding::Discard)
+        IgnoreFailure([this] { SendClosed(); });
+    return answer != EDiscarding::Keep;
 }
 
 void CEditModel::AcceptClose()

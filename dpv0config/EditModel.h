@@ -18,8 +18,8 @@ public:
     void Start() override;
     void UpdateUI(long id, std::wstring_view text) override;
     bool IsEditable() const override;
-    // With changes that are not applied, asks the user, as Cancel does, unless the user has already chosen to close.
-    // A question that fails refuses the release.
+    // With changes that are not applied, asks the user, as Cancel does, unless the user has already chosen to close,
+    // and discards them as Cancel does. A question that fails refuses the release.
     bool CanClose() override;
     // Every action and every edit is followed by a reload of the view's values.
     bool OnEvent(CUIEventBase& event) override;
@@ -36,9 +36,19 @@ private:
     Variant GetDtmProperty(std::wstring_view name) const;
     void ReloadCurrentViewValues(ViewId viewId) const;
 
+    // What the user says to discarding the changes that are not applied.
+    enum class EDiscarding
+    {
+        NothingToDiscard,
+        Keep,
+        Discard,
+    };
+
     void OnOk();
     void ConfirmClose();
-    bool UserKeepsChanges();
+    EDiscarding AskToDiscard();
+    // Tells the DTM to discard what is not applied.
+    void SendClosed() const;
     // The user has chosen to close: the release that follows, now or later, asks nothing more.
     void AcceptClose();
     bool HasAcceptedClose() const;

@@ -202,7 +202,7 @@ TEST(DPV0EditingTest, ClosingTheFrameAsksBeforeItDiscardsChanges)
     EXPECT_EQ(ui.EnabledStates(), "111 11");
 
     ui.dtm->userAnswer = IDYES;
-    EXPECT_THAT(close(), ElementsAre(Asked));
+    EXPECT_THAT(close(), ElementsAre(Asked, Discarded));
 }
 
 // Closing the frame's window leaves the focus in the field, so nothing commits what the user typed there: a text that
@@ -235,6 +235,20 @@ TEST(DPV0EditingTest, ClosingTheFrameAsksAboutATypedValue)
         EXPECT_EQ(ui.dtm->Count("AskUser"), asks ? 1u : 0u);
         EXPECT_THAT(ui.dtm->Log({"SetParameterValue"}), IsEmpty());
     }
+}
+
+// The question's window takes the focus from the field, which commits what the user typed before the answer comes.
+TEST(DPV0EditingTest, AYesToTheFramesCloseDiscardsWhatTheQuestionMadeTheFieldCommit)
+{
+    ConfigurationUI ui;
+    ASSERT_TRUE(ui.Start());
+    ReplaceText(ui.Field(), L"60");
+    ui.dtm->Once("AskUser", [] { SetFocus(nullptr); });
+    ui.dtm->userAnswer = IDYES;
+    ui.dtm->calls.clear();
+    EXPECT_TRUE(ui.Close());
+    EXPECT_THAT(ui.dtm->Log({"SetParameterValue", "AskUser", "SendCommand"}),
+                ElementsAre(L"AskUser(2, DP-V0, Discard?, 4, 6)", L"SetParameterValue(10, 11, 60)", Discarded));
 }
 
 TEST(DPV0EditingTest, AChosenCloseAsksNothingMoreUntilTheNextChange)
