@@ -69,6 +69,9 @@ public:
     bool IsDisabledByLayout() const { return m_disabledByLayout; }
     // Whether the data and the edit model allow editing.
     virtual bool IsEnabled() const;
+    // Whether the user has changed the value in the field, which has the focus, and not yet committed it. Data leave
+    // such a value alone. Asks the window system nothing: the control follows its field's focus messages.
+    bool HoldsUserChange() const { return m_fieldHasFocus && HasUncommittedChange(); }
     void SetHelpContextId(HelpContextId id) { m_helpContextId = id; }
 
     // These three take effect at Create.
@@ -121,6 +124,11 @@ protected:
     };
 
     CFdtControlBase(ControlId controlId, const ControlSite& site);
+
+    // The user's change since the last commit, whether the field has the focus or not.
+    virtual bool HasUncommittedChange() const { return false; }
+    // The field hands each of its messages here first, so that the control knows whether it has the focus.
+    void FollowFocus(const Message& message);
 
     // Making the windows. Each becomes a child of the view and, unless it names a font, gets the default one.
     virtual void CreateWindows() = 0;
@@ -209,6 +217,7 @@ private:
     bool m_available = true;
     bool m_attached = false;
     bool m_disabledByLayout = false;
+    bool m_fieldHasFocus = false;
 };
 
 } // namespace zelvan

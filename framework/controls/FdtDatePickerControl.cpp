@@ -81,7 +81,8 @@ void CFdtDatePickerControl::Update(const XmlNode& data)
     const CBlockEvents blocked{&m_updating};
     ReadValidator(data);
     ReadAvailable(data);
-    ReadValue(data);
+    const bool holding = HoldsUserChange();
+    ReadValue(data, holding);
     ReadSemanticError(data);
     ReadEnabled(data);
     ReadTooltip(data, Hwnd());
@@ -90,24 +91,23 @@ void CFdtDatePickerControl::Update(const XmlNode& data)
     UpdateStateIcon();
 }
 
-void CFdtDatePickerControl::ReadValue(const XmlNode& data)
+void CFdtDatePickerControl::ReadValue(const XmlNode& data, bool keepDate)
 {
     // A date that the user has not yet committed stays on display; it is compared with the device's from now on.
-    const bool holding = HoldsUserChange();
     if (const auto value = data.Attribute(L"value"))
     {
         m_deviceDate = ReadDate(*value);
-        if (const SYSTEMTIME date = ParseDate(*value); !holding && !IsSameDay(date, GetDate()))
+        if (const SYSTEMTIME date = ParseDate(*value); !keepDate && !IsSameDay(date, GetDate()))
             Send(Hwnd(), DTM_SETSYSTEMTIME, GDT_VALID, &date);
     }
     // At once, so that a bad attribute further on cannot make a date from the data pass for the user's.
-    m_userModified = holding && !IsDeviceDate(GetDate());
-    m_uncommitted = holding;
+    m_userModified = keepDate && !IsDeviceDate(GetDate());
+    m_uncommitted = keepDate;
 }
 
-bool CFdtDatePickerControl::HoldsUserChange() const
+bool CFdtDatePickerControl::HasUncommittedChange() const
 {
-    return m_uncommitted && GetFocus() == Hwnd();
+    return m_uncommitted;
 }
 
 bool CFdtDatePickerControl::IsDeviceDate(const SYSTEMTIME& date) const
@@ -127,6 +127,7 @@ bool CFdtDatePickerControl::Validate()
 
 MessageResult CFdtDatePickerControl::OnMessage(const Message& message)
 {
+    FollowFocus(message);
     switch (message.id)
     {
     case WM_KEYUP: return OnKeyUp(message.wParam);

@@ -31,14 +31,14 @@ protected:
     void CreateWindows() override;
     MessageResult OnMessage(const Message& message) override;
     MessageResult OnReflected(const Message& message) override;
+    bool HasUncommittedChange() const override;
 
 private:
     // None for a text that does not begin with three numbers in that form.
     static std::optional<SYSTEMTIME> ReadDate(std::wstring_view text);
     SYSTEMTIME GetDate() const;
-    void ReadValue(const XmlNode& data);
-    // The picker has the focus, and the user has changed its date since the last commit.
-    bool HoldsUserChange() const;
+    // Leaves the date on display alone when asked to.
+    void ReadValue(const XmlNode& data, bool keepDate);
     bool IsDeviceDate(const SYSTEMTIME& date) const;
     void OnDateChange(const SYSTEMTIME& date);
     LRESULT OnKeyUp(WPARAM key);

@@ -67,8 +67,9 @@ void CFdtTextControl::Update(const XmlNode& data)
         ReadValidator(data);
         ReadAvailable(data);
         // What the user is typing stays as it is until they commit it; everything else applies at once.
+        const bool holding = HoldsUserChange();
         const auto value = data.Attribute(L"value");
-        if (value && !HoldsUserChange())
+        if (value && !holding)
             ShowDataValue(*value);
         ReadSemanticError(data);
         ReadUnit(data, m_unit);
@@ -77,7 +78,7 @@ void CFdtTextControl::Update(const XmlNode& data)
         ReadRefreshing(data);
         ReadEnabled(data);
         // Data that close the field while the user types in it take the change away: it could no longer be committed.
-        if (value && HoldsUserChange() && HasStyle(Hwnd(), ES_READONLY))
+        if (value && holding && HasStyle(Hwnd(), ES_READONLY))
             ShowDataValue(*value);
         ReadModified(data);
         if (const auto length = data.Attribute(L"stringLength"))
@@ -92,9 +93,9 @@ void CFdtTextControl::Update(const XmlNode& data)
     });
 }
 
-bool CFdtTextControl::HoldsUserChange() const
+bool CFdtTextControl::HasUncommittedChange() const
 {
-    return GetFocus() == Hwnd() && Send(Hwnd(), EM_GETMODIFY);
+    return Send(Hwnd(), EM_GETMODIFY) != 0;
 }
 
 // Clears the modify flag, so that a value from the data is never sent back as the user's.
@@ -171,6 +172,7 @@ void CFdtTextControl::RaiseTextSet(const std::wstring& text)
 
 MessageResult CFdtTextControl::OnMessage(const Message& message)
 {
+    FollowFocus(message);
     switch (message.id)
     {
     case WM_COMMAND: return OnEditCommand(message.CommandId());

@@ -33,6 +33,7 @@ protected:
     void CreateWindows() override;
     MessageResult OnMessage(const Message& message) override;
     MessageResult OnReflected(const Message& message) override;
+    bool HasUncommittedChange() const override;
 
     // Raises the event for a text that the user has changed, also for an invalid one.
     void Commit();
@@ -45,8 +46,6 @@ private:
     void OnKillFocus();
     void OnEditChange();
 
-    // The field has the focus, and the user has changed it since the last commit.
-    bool HoldsUserChange() const;
     void ShowDataValue(const std::wstring& value);
     void ApplyMaxLength();
     void TruncateToMaxLength();
