@@ -101,8 +101,7 @@ void CFdtDatePickerControl::ReadValue(const XmlNode& data, bool keepDate)
             Send(Hwnd(), DTM_SETSYSTEMTIME, GDT_VALID, &date);
     }
     // At once, so that a bad attribute further on cannot make a date from the data pass for the user's.
-    m_userModified = keepDate && !IsDeviceDate(GetDate());
-    m_uncommitted = keepDate;
+    m_userModified = m_uncommitted = keepDate && !IsDeviceDate(GetDate());
 }
 
 bool CFdtDatePickerControl::HasUncommittedChange() const
@@ -153,9 +152,9 @@ void CFdtDatePickerControl::OnDateChange(const SYSTEMTIME& date)
 {
     if (m_updating)
         return;
-    // Today, shown for a date that the device does not hold, is a change too when the user picks it.
-    m_userModified = !IsDeviceDate(date);
-    m_uncommitted = true;
+    // Today, shown for a date that the device does not hold, is a change too when the user picks it. The device's
+    // date, picked again, is none.
+    m_userModified = m_uncommitted = !IsDeviceDate(date);
 }
 
 LRESULT CFdtDatePickerControl::OnKeyUp(WPARAM key)

@@ -50,7 +50,7 @@ private:
     std::optional<SYSTEMTIME> m_deviceDate;
     // The user has changed the date, and it is not the device's.
     bool m_userModified = false;
-    // The user has changed the date since the last commit.
+    // The same, until the date is committed.
     bool m_uncommitted = false;
 };
 
