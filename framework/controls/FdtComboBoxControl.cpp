@@ -57,6 +57,9 @@ void CFdtComboBoxControl::Update(const XmlNode& data)
     ReadLabel(data, m_label);
     ReadRefreshing(data);
     ReadEnabled(data);
+    // Data that close the list take away a choice that the user has not committed: it could no longer be.
+    if (holding && !IsEnabled())
+        Select(m_knownSelection);
     ReadVisible(data);
     ReadModified(data);
     UpdateStateIcon();

@@ -85,6 +85,9 @@ void CFdtDatePickerControl::Update(const XmlNode& data)
     ReadValue(data, holding);
     ReadSemanticError(data);
     ReadEnabled(data);
+    // Data that close the picker take away a date that the user has not committed: it could no longer be.
+    if (holding && !IsEnabled())
+        ReadValue(data, false);
     ReadTooltip(data, Hwnd());
     ReadLabel(data, m_label);
     ReadModified(data);

@@ -157,6 +157,17 @@ TEST_F(DatePicker, TheDevicesDateTakenBackIsNoChange)
     EXPECT_THAT(TakeEdits(), IsEmpty());
 }
 
+TEST_F(DatePicker, DataThatCloseThePickerTakeAwayAChangedDate)
+{
+    Step(VK_UP);
+    Update(L"value='2024-03-07' enabled='0'");
+    EXPECT_EQ(Shown(), L"2024-03-07");
+    Update(L"value='2024-03-07'");
+    SetFocus(Field());
+    Leave();
+    EXPECT_THAT(TakeEdits(), IsEmpty()) << "a picker that the data closed writes nothing";
+}
+
 TEST_F(DatePicker, ADateShownInPlaceOfTheDevicesIsSentWhenPicked)
 {
     // Empty and unreadable dates show today; one that the picker refuses leaves the date shown before.
