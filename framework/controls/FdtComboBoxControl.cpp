@@ -50,13 +50,17 @@ void CFdtComboBoxControl::Update(const XmlNode& data)
     m_refreshing = false;
     ReadChoices(data);
     ReadAvailable(data);
-    ReadValue(data);
+    const bool holding = HoldsUserChange();
+    ReadValue(data, holding);
     ReadSemanticError(data);
     ReadTooltip(data, m_label);
     ReadUnit(data, m_unit);
     ReadLabel(data, m_label);
     ReadRefreshing(data);
     ReadEnabled(data);
+    // Data that close the list take away a choice that the user has not committed: it could no longer be.
+    if (holding && !IsEnabled())
+        Select(m_knownSelection);
     ReadVisible(data);
     ReadModified(data);
     UpdateStateIcon();
@@ -70,27 +74,32 @@ void CFdtComboBoxControl::ReadChoices(const XmlNode& data)
         SetChoices(choices);
 }
 
-void CFdtComboBoxControl::ReadValue(const XmlNode& data)
+void CFdtComboBoxControl::ReadValue(const XmlNode& data, bool keepChoice)
 {
     // A choice that the user has not yet committed stays on display; it is compared with the data's from now on. The
     // data's choice becomes the known one, so that it is never sent back as the user's.
-    const bool holding = HoldsUserChange();
     const auto value = data.Attribute(L"value");
     m_updateSelection = value ? std::optional{m_choices.SelectByTag(*value)} : std::nullopt;
     m_knownSelection = m_updateSelection.value_or(CChoiceCollection::NoSelection);
-    if (!holding)
+    if (!keepChoice)
         Select(m_knownSelection);
 }
 
-bool CFdtComboBoxControl::HoldsUserChange() const
+bool CFdtComboBoxControl::HasUncommittedChange() const
 {
-    return GetFocus() == Hwnd() && GetChosen() != m_knownSelection;
+    return GetChosen() != m_knownSelection;
 }
 
 void CFdtComboBoxControl::UpdateEnableState()
 {
     if (!IsDisabledByLayout())
         SetEnabled(Hwnd(), IsEnabled());
+}
+
+MessageResult CFdtComboBoxControl::OnMessage(const Message& message)
+{
+    FollowFocus(message);
+    return DropDownList::OnMessage(message);
 }
 
 MessageResult CFdtComboBoxControl::OnReflected(const Message& message)

@@ -24,7 +24,10 @@ public:
 
 protected:
     void CreateWindows() override;
+    MessageResult OnMessage(const Message& message) override;
     MessageResult OnReflected(const Message& message) override;
+    // The user has chosen another choice than the edit model knows of.
+    bool HasUncommittedChange() const override;
 
     // The index that the last update selected; none when that update had no value.
     std::optional<int> GetUpdateSelection() const { return m_updateSelection; }
@@ -34,9 +37,8 @@ protected:
 private:
     void FillList();
     void ReadChoices(const XmlNode& data);
-    void ReadValue(const XmlNode& data);
-    // The list has the focus, and the user has chosen another choice than the edit model knows of.
-    bool HoldsUserChange() const;
+    // Leaves the choice on display alone when asked to.
+    void ReadValue(const XmlNode& data, bool keepChoice);
     void OnSelChange();
 
     CChoiceCollection m_choices;

@@ -71,6 +71,7 @@ void CFdtControlBase::Destroy()
     if (m_attached)
         return;
     m_label = m_stateIcon = m_unit = nullptr;
+    m_fieldHasFocus = false;
     for (const HWND window : std::exchange(m_windows, {}))
     {
         m_view.RemoveTool(window);
@@ -205,6 +206,14 @@ std::wstring CFdtControlBase::GetStateTooltipText(ControlState state, const ITex
     }
 }
 
+void CFdtControlBase::FollowFocus(const Message& message)
+{
+    if (message.id == WM_SETFOCUS)
+        m_fieldHasFocus = true;
+    else if (message.id == WM_KILLFOCUS)
+        m_fieldHasFocus = false;
+}
+
 void CFdtControlBase::CreateLabel(DWORD style)
 {
     m_label = CreateStatic(style, RectAt(0, 0, m_metrics.labelWidth, m_metrics.labelHeight));
@@ -288,6 +297,8 @@ bool CFdtControlBase::AttachInputField(Window& field, HWND window)
     const bool attached = AttachField(field, window);
     if (attached && !IsWindowEnabled(window))
         SetDisabledByLayout(true);
+    // It may have had the focus before its messages came to us.
+    m_fieldHasFocus = attached && GetFocus() == window;
     return attached;
 }
 

@@ -41,8 +41,7 @@ public:
     void SetViewId(ViewId viewId) override { m_viewId = viewId; }
     void Update(const XmlNode&) override {}
     ControlState GetState() const override { return m_state; }
-    // Only a control that keeps typed input until it is committed has one.
-    bool ShowsUncommittedValue() const override { return false; }
+    bool ShowsUncommittedValue() const override { return HasUncommittedChange(); }
     bool IsExternalWindow() const override { return false; }
     void RestorePosition() override {}
     void AttachToView(IApplicationView&) override {}
@@ -71,6 +70,9 @@ public:
     bool IsDisabledByLayout() const { return m_disabledByLayout; }
     // Whether the data and the edit model allow editing.
     virtual bool IsEnabled() const;
+    // Whether the user has changed the value in the field, which has the focus, and not yet committed it. Data leave
+    // such a value alone. Asks the window system nothing: the control follows its field's focus messages.
+    bool HoldsUserChange() const { return m_fieldHasFocus && HasUncommittedChange(); }
     void SetHelpContextId(HelpContextId id) { m_helpContextId = id; }
 
     // These three take effect at Create.
@@ -123,6 +125,11 @@ protected:
     };
 
     CFdtControlBase(ControlId controlId, const ControlSite& site);
+
+    // The user's change since the last commit, whether the field has the focus or not.
+    virtual bool HasUncommittedChange() const { return false; }
+    // The field hands each of its messages here first, so that the control knows whether it has the focus.
+    void FollowFocus(const Message& message);
 
     // Making the windows. Each becomes a child of the view and, unless it names a font, gets the default one.
     virtual void CreateWindows() = 0;
@@ -211,6 +218,7 @@ private:
     bool m_available = true;
     bool m_attached = false;
     bool m_disabledByLayout = false;
+    bool m_fieldHasFocus = false;
 };
 
 } // namespace zelvan

@@ -82,33 +82,35 @@ void CFdtDatePickerControl::Update(const XmlNode& data)
     const CBlockEvents blocked{&m_updating};
     ReadValidator(data);
     ReadAvailable(data);
-    ReadValue(data);
+    const bool holding = HoldsUserChange();
+    ReadValue(data, holding);
     ReadSemanticError(data);
     ReadEnabled(data);
+    // Data that close the picker take away a date that the user has not committed: it could no longer be.
+    if (holding && !IsEnabled())
+        ReadValue(data, false);
     ReadTooltip(data, Hwnd());
     ReadLabel(data, m_label);
     ReadModified(data);
     UpdateStateIcon();
 }
 
-void CFdtDatePickerControl::ReadValue(const XmlNode& data)
+void CFdtDatePickerControl::ReadValue(const XmlNode& data, bool keepDate)
 {
     // A date that the user has not yet committed stays on display; it is compared with the device's from now on.
-    const bool holding = HoldsUserChange();
     if (const auto value = data.Attribute(L"value"))
     {
         m_deviceDate = ReadDate(*value);
-        if (const SYSTEMTIME date = ParseDate(*value); !holding && !IsSameDay(date, GetDate()))
+        if (const SYSTEMTIME date = ParseDate(*value); !keepDate && !IsSameDay(date, GetDate()))
             Send(Hwnd(), DTM_SETSYSTEMTIME, GDT_VALID, &date);
     }
     // At once, so that a bad attribute further on cannot make a date from the data pass for the user's.
-    m_userModified = holding && !IsDeviceDate(GetDate());
-    m_uncommitted = holding;
+    m_userModified = m_uncommitted = keepDate && !IsDeviceDate(GetDate());
 }
 
-bool CFdtDatePickerControl::HoldsUserChange() const
+bool CFdtDatePickerControl::HasUncommittedChange() const
 {
-    return m_uncommitted && GetFocus() == Hwnd();
+    return m_uncommitted;
 }
 
 bool CFdtDatePickerControl::IsDeviceDate(const SYSTEMTIME& date) const
@@ -128,6 +130,7 @@ bool CFdtDatePickerControl::Validate()
 
 MessageResult CFdtDatePickerControl::OnMessage(const Message& message)
 {
+    FollowFocus(message);
     switch (message.id)
     {
     case WM_KEYUP: return OnKeyUp(message.wParam);
@@ -153,9 +156,9 @@ void CFdtDatePickerControl::OnDateChange(const SYSTEMTIME& date)
 {
     if (m_updating)
         return;
-    // Today, shown for a date that the device does not hold, is a change too when the user picks it.
-    m_userModified = !IsDeviceDate(date);
-    m_uncommitted = true;
+    // Today, shown for a date that the device does not hold, is a change too when the user picks it. The device's
+    // date, picked again, is none.
+    m_userModified = m_uncommitted = !IsDeviceDate(date);
 }
 
 LRESULT CFdtDatePickerControl::OnKeyUp(WPARAM key)

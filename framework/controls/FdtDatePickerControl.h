@@ -31,14 +31,14 @@ protected:
     void CreateWindows() override;
     MessageResult OnMessage(const Message& message) override;
     MessageResult OnReflected(const Message& message) override;
+    bool HasUncommittedChange() const override;
 
 private:
     // None for a text that does not begin with three numbers in that form.
     static std::optional<SYSTEMTIME> ReadDate(std::wstring_view text);
     SYSTEMTIME GetDate() const;
-    void ReadValue(const XmlNode& data);
-    // The picker has the focus, and the user has changed its date since the last commit.
-    bool HoldsUserChange() const;
+    // Leaves the date on display alone when asked to.
+    void ReadValue(const XmlNode& data, bool keepDate);
     bool IsDeviceDate(const SYSTEMTIME& date) const;
     void OnDateChange(const SYSTEMTIME& date);
     LRESULT OnKeyUp(WPARAM key);
@@ -50,7 +50,7 @@ private:
     std::optional<SYSTEMTIME> m_deviceDate;
     // The user has changed the date, and it is not the device's.
     bool m_userModified = false;
-    // The user has changed the date since the last commit.
+    // The same, until the date is committed.
     bool m_uncommitted = false;
 };
 

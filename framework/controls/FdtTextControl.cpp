@@ -82,10 +82,11 @@ void CFdtTextControl::Update(const XmlNode& data)
         ReadValidator(data);
         ReadAvailable(data);
         // What the user is typing stays as it is until they commit it; everything else applies at once.
+        const bool holding = HoldsUserChange();
         const auto value = data.Attribute(L"value");
         if (value)
             m_deviceValue = *value;
-        if (value && !HoldsUserChange())
+        if (value && !holding)
             ShowDataValue(*value);
         ReadSemanticError(data);
         ReadUnit(data, m_unit);
@@ -94,7 +95,7 @@ void CFdtTextControl::Update(const XmlNode& data)
         ReadRefreshing(data);
         ReadEnabled(data);
         // Data that close the field while the user types in it take the change away: it could no longer be committed.
-        if (value && HoldsUserChange() && HasStyle(Hwnd(), ES_READONLY))
+        if (value && holding && HasStyle(Hwnd(), ES_READONLY))
             ShowDataValue(*value);
         ReadModified(data);
         if (const auto length = data.Attribute(L"stringLength"))
@@ -109,13 +110,9 @@ void CFdtTextControl::Update(const XmlNode& data)
     });
 }
 
-bool CFdtTextControl::HoldsUserChange() const
-{
-    return GetFocus() == Hwnd() && Send(Hwnd(), EM_GETMODIFY);
-}
-
-// Without the modify flag the text is the data's, maybe cut to the maximum length, or the user's committed one.
-bool CFdtTextControl::ShowsUncommittedValue() const
+// Without the modify flag the text is the data's, maybe cut to the maximum length, or the user's committed one. A text
+// typed back to the device's value is no change either.
+bool CFdtTextControl::HasUncommittedChange() const
 {
     return Send(Hwnd(), EM_GETMODIFY) && GetText(Hwnd()) != m_deviceValue;
 }
@@ -210,6 +207,7 @@ void CFdtTextControl::RaiseTextSet(const std::wstring& text)
 
 MessageResult CFdtTextControl::OnMessage(const Message& message)
 {
+    FollowFocus(message);
     switch (message.id)
     {
     case WM_COMMAND: return OnEditCommand(message.CommandId());

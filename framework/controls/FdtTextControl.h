@@ -18,7 +18,6 @@ public:
     // Never throws: a bad attribute ends the update there.
     void Update(const XmlNode& data) override;
     void UpdateEnableState() override;
-    bool ShowsUncommittedValue() const override;
     bool Validate() override;
 
     virtual void AttachWindows(HWND label, HWND icon, HWND edit, HWND unit);
@@ -35,6 +34,7 @@ protected:
     void CreateWindows() override;
     MessageResult OnMessage(const Message& message) override;
     MessageResult OnReflected(const Message& message) override;
+    bool HasUncommittedChange() const override;
 
     // Raises the event for a text that the user has changed, also for an invalid one.
     void Commit();
@@ -50,8 +50,6 @@ private:
     void OnEditChange();
     void DropHalfCharacterAtLimit();
 
-    // The field has the focus, and the user has changed it since the last commit.
-    bool HoldsUserChange() const;
     void ShowDataValue(const std::wstring& value);
     void ApplyMaxLength();
     void TruncateToMaxLength();

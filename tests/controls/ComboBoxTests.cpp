@@ -259,6 +259,31 @@ TEST_F(CustomComboBox, DataLeaveAChoiceAloneUntilItIsCommitted)
     EXPECT_THAT(TakeEdits(), IsEmpty());
 }
 
+TEST_F(CustomComboBox, DataThatMakeItReadOnlyTakeAwayAChoiceNotCommitted)
+{
+    ShowStop(L"FdtCustomComboBoxControl");
+    const std::function<void()> closings[] = {[&] { Update(L"value='s' enabled='0'"); },
+                                              [&] {
+                                                  ui.SetEditable(false);
+                                                  Update(L"value='s'");
+                                              }};
+    for (const auto& close : closings)
+    {
+        SetFocus(Field());
+        PressKey(VK_DOWN);
+        ASSERT_EQ(Shown(), L"Open");
+        close();
+        EXPECT_EQ(Shown(), L"Stop");
+
+        // Open again, it holds the device's choice, which is not sent back.
+        ui.SetEditable(true);
+        Update(L"value='s'");
+        PressKey(VK_RETURN);
+        Leave();
+    }
+    EXPECT_THAT(TakeEdits(), IsEmpty());
+}
+
 TEST_F(CustomComboBox, AChoiceAfterDataWithoutAValueIsSent)
 {
     Show(L"FdtCustomComboBoxControl", L"", Choices);

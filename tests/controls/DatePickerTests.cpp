@@ -137,6 +137,37 @@ TEST_F(DatePicker, DataLeaveAChangedDateAloneUntilItIsCommitted)
     EXPECT_THAT(TakeEdits(), IsEmpty());
 }
 
+TEST_F(DatePicker, TheDevicesDateTakenBackIsNoChange)
+{
+    // Picked again, or stepped away from and back to: the data then show their date, and leaving writes nothing.
+    const std::function<void()> waysBack[] = {[&] { PickFromCalendar(7); },
+                                              [&] {
+                                                  Step(VK_UP);
+                                                  PressKey(VK_DOWN);
+                                              }};
+    for (const auto& wayBack : waysBack)
+    {
+        wayBack();
+        SetFocus(Field());
+        Update(L"value='2024-03-09'");
+        EXPECT_EQ(Shown(), L"2024-03-09");
+        Leave();
+        Update(L"value='2024-03-07'");
+    }
+    EXPECT_THAT(TakeEdits(), IsEmpty());
+}
+
+TEST_F(DatePicker, DataThatCloseThePickerTakeAwayAChangedDate)
+{
+    Step(VK_UP);
+    Update(L"value='2024-03-07' enabled='0'");
+    EXPECT_EQ(Shown(), L"2024-03-07");
+    Update(L"value='2024-03-07'");
+    SetFocus(Field());
+    Leave();
+    EXPECT_THAT(TakeEdits(), IsEmpty()) << "a picker that the data closed writes nothing";
+}
+
 TEST_F(DatePicker, ADateShownInPlaceOfTheDevicesIsSentWhenPicked)
 {
     // Empty and unreadable dates show today; one that the picker refuses leaves the date shown before.

@@ -274,9 +274,12 @@ TEST_F(TextControl, AttachedWindowsWorkAndOutliveTheControl)
     {
         CFdtTextControl control{1, {ui.View(), &ui.controller}};
         control.SetTag(L"7");
+        // Taken over while the user types in it, the field keeps what they type.
+        ReplaceText(edit, L"5");
         control.AttachWindows(nullptr, nullptr, edit, nullptr);
         control.Create();
-        ReplaceText(edit, L"50");
+        control.Update(XmlNode::Parse(L"<D value='40'/>").Child(L"D"));
+        TypeText(L"0");
         Leave();
         control.Destroy();
     }
