@@ -74,16 +74,19 @@ HRESULT CFdtActiveXImpl::PrepareToRelease(VARIANT_BOOL* result) noexcept
     });
 }
 
+// A release from inside the delivery ends the object as the boundary ends, so nothing may follow it.
 HRESULT CFdtActiveXImpl::OnUpdateUI(long id, const VARIANT& data) noexcept
 {
-    const HRESULT result = ComBoundary([&] {
+    return ComBoundary([&] {
         if (m_deferUpdates && m_window != WindowState::Closed && MustWait(id))
+        {
             Defer(id, data);
-        else
-            Deliver(id, Variant{data}.ToText());
+            return S_OK;
+        }
+        const bool delivered = IgnoreFailure([&] { Deliver(id, Variant{data}.ToText()); });
+        RepostTakenMessage();
+        return delivered ? S_OK : E_FAIL;
     });
-    RepostTakenMessage();
-    return result;
 }
 
 MessageResult CFdtActiveXImpl::ProcessWindowMessage(const Message& message)
