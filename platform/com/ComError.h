@@ -35,7 +35,8 @@ inline HRESULT ThrowIfFailed(HRESULT result, const IID& interfaceId = {})
 }
 
 // For the body of a COM method: opens a CallScope and turns every exception into E_FAIL. The body answers an HRESULT,
-// or nothing for S_OK.
+// or nothing for S_OK. It is the whole method: a release inside ends the object as the scope ends, and whatever came
+// after would touch freed memory.
 template <class Body>
 HRESULT ComBoundary(Body&& body) noexcept
 {

@@ -44,6 +44,8 @@ protected:
         run.Dtm().Restore();
         if (!closed)
         {
+            // Such as the end of a method, which the control may be holding back still.
+            PumpUntilQuiet();
             EXPECT_NO_THROW(closed = run.Ui().Close());
             EXPECT_TRUE(closed) << "the control refuses to be released";
         }

@@ -98,6 +98,54 @@ void DispatchMessages(int count)
     }
 }
 
+// Dispatches one message at a time until the condition holds, for at most five seconds.
+bool DispatchUntil(const std::function<bool()>& condition)
+{
+    for (const DWORD start = GetTickCount(); !condition() && GetTickCount() - start < 5'000;)
+    {
+        DispatchMessages(1);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+    }
+    return condition();
+}
+
+// A window of the frame's on the same thread as the controls: it counts the ticks of its timer and its paintings.
+class FrameWindow final : public Window
+{
+public:
+    // A tick that takes longer than the period leaves the timer always due.
+    FrameWindow(UINT period, DWORD tickTakes) : m_tickTakes{tickTakes}
+    {
+        CreateHwnd({.style = WS_POPUP | WS_VISIBLE, .bounds = RectAt(0, 0, 40, 40)});
+        SetTimer(Hwnd(), 1, period, nullptr);
+    }
+
+    int ticks = 0;
+    int paintings = 0;
+
+private:
+    MessageResult OnMessage(const Message& message) override
+    {
+        switch (message.id)
+        {
+        case WM_TIMER:
+            ++ticks;
+            Sleep(m_tickTakes);
+            return 0;
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            BeginPaint(Hwnd(), &paint);
+            EndPaint(Hwnd(), &paint);
+            ++paintings;
+            return 0;
+        }
+        default: return NotHandled;
+        }
+    }
+
+    DWORD m_tickTakes;
+};
+
 struct ValueKind
 {
     std::string name;
@@ -411,21 +459,74 @@ TEST_F(OnlineParameters, TheUserIsHeardWhileTheDtmAsksForOneRefreshAfterAnother)
     // A real key, which waits among the input and not among the posted messages.
     keybd_event('7', 0, 0, 0);
     keybd_event('7', 0, KEYEVENTF_KEYUP, 0);
-    const auto dispatchUntil = [](const std::function<bool()>& condition) {
-        for (const DWORD start = GetTickCount(); !condition() && GetTickCount() - start < 5'000;)
-        {
-            DispatchMessages(1);
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
-        }
-        return condition();
-    };
-    EXPECT_TRUE(dispatchUntil([&] { return GetText(field) == L"7"; }));
+    EXPECT_TRUE(DispatchUntil([&] { return GetText(field) == L"7"; }));
     const size_t refreshes = dtm.Count("GetViewValues");
-    EXPECT_TRUE(dispatchUntil([&] { return dtm.Count("GetViewValues") > refreshes + 5; })) << "the refreshes go on";
+    EXPECT_TRUE(DispatchUntil([&] { return dtm.Count("GetViewValues") > refreshes + 5; })) << "the refreshes go on";
     EXPECT_EQ(GetText(field), L"7");
 
     dtm.answers.requestParameterRead = {};
     PumpMessages();
+}
+
+TEST_F(OnlineParameters, TheFrameAndAQuietControlBesideItGoOnWhileTheDtmAsksForOneRefreshAfterAnother)
+{
+    FramedControl quiet{OnlineServer};
+    quiet.dtm->properties = dtm.properties;
+    quiet.dtm->properties[L"CyclicTimeInterval"] = Variant{L"20"};
+    quiet.dtm->layout = dtm.layout;
+    quiet.dtm->values = L"<Values><ControlData tag='1' parameterID='1' value='40' refreshing='1'/></Values>";
+    ASSERT_TRUE(quiet.Start());
+    Start();
+    const HWND field = Find(WC_EDITW);
+    // Every refresh brings a new value.
+    int value = 0;
+    dtm.answers.getViewValues = [&](const std::wstring&) {
+        return L"<Values><ControlData tag='1' parameterID='1' value='" + std::to_wstring(++value) + L"'/></Values>";
+    };
+    struct Frame
+    {
+        const char* name;
+        UINT period;
+        DWORD tickTakes;
+    };
+    for (const auto& [name, period, tickTakes] :
+         {Frame{"a timer of 50 ms", 50, 0}, Frame{"a timer that is always due", 10, 20}})
+    {
+        for (const long request : {NOTIFY_VIEW_DATA_CHANGED, NOTIFY_VIEW_DATA_RELOAD})
+        {
+            SCOPED_TRACE(std::string{name} + ", " + std::to_string(request));
+            // Gone before the messages are pumped, which a timer that is always due would keep going.
+            auto frame = std::make_unique<FrameWindow>(period, tickTakes);
+            dtm.answers.requestParameterRead = [&](long) {
+                EXPECT_EQ(dtm.Notify(request), S_OK);
+                return true;
+            };
+            EXPECT_EQ(dtm.Notify(request), S_OK);
+            DispatchMessages(20);
+
+            const int ticks = frame->ticks;
+            const int paintings = frame->paintings;
+            const int refreshes = value;
+            const size_t quietReads = quiet.dtm->Count("RequestParameterRead");
+            InvalidateRect(frame->Hwnd(), nullptr, TRUE);
+            const auto fieldIsDrawn = [&] {
+                return GetText(field) == std::to_wstring(value) && !GetUpdateRect(field, nullptr, FALSE);
+            };
+            DispatchUntil([&] {
+                return frame->ticks > ticks + 1 && frame->paintings > paintings && fieldIsDrawn() &&
+                       quiet.dtm->Count("RequestParameterRead") > quietReads + 1 && value > refreshes + 5;
+            });
+            EXPECT_GT(frame->ticks, ticks + 1) << "the frame's timer ticks";
+            EXPECT_GT(frame->paintings, paintings) << "the frame paints";
+            EXPECT_TRUE(fieldIsDrawn()) << "the refreshed field is drawn";
+            EXPECT_GT(quiet.dtm->Count("RequestParameterRead"), quietReads + 1) << "the quiet control reads";
+            EXPECT_GT(value, refreshes + 5) << "the refreshes go on";
+
+            dtm.answers.requestParameterRead = {};
+            frame.reset();
+            PumpMessages();
+        }
+    }
 }
 
 TEST_F(OnlineParameters, ARefreshBroughtOnInsideARefreshFollowsIt)

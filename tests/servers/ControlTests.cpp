@@ -68,18 +68,6 @@ void SetExtent(const ComPtr<IUnknown>& control, SIZE extent)
     ThrowIfFailed(control.Query<IOleObject>()->SetExtent(DVASPECT_CONTENT, &extent));
 }
 
-Variant CallByName(const ComPtr<IDispatch>& object, std::wstring member, std::vector<VARIANT> arguments = {})
-{
-    wchar_t* names = member.data();
-    DISPID id = 0;
-    ThrowIfFailed(object->GetIDsOfNames(IID_NULL, &names, 1, LOCALE_USER_DEFAULT, &id));
-    std::ranges::reverse(arguments);
-    DISPPARAMS parameters{.rgvarg = arguments.data(), .cArgs = static_cast<UINT>(arguments.size())};
-    Variant result;
-    ThrowIfFailed(object->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &parameters, result.Put(), nullptr, nullptr));
-    return result;
-}
-
 TEST_P(ServerTest, AnswersEveryInterfaceAsOneObject)
 {
     const ComPtr<IUnknown> control = Create();
@@ -303,16 +291,16 @@ TEST_P(ServerTest, ServesLateBoundCallers)
     dtm.pdispVal = static_cast<IDtmUIContext2*>(ui.dtm.Get());
 
     const Variant invokeId{L"late"}, call{standins::FunctionCall(1)};
-    EXPECT_EQ(CallByName(ui.Control(), L"Init", {invokeId.Get(), call.Get(), dtm}).ToLong(), VARIANT_TRUE);
+    EXPECT_EQ(CallByName(ui.Control().Get(), L"Init", {invokeId.Get(), call.Get(), dtm}).ToLong(), VARIANT_TRUE);
     EXPECT_TRUE(ui.dtm->controls.contains(L"late"));
 
     // The status area asks for the text of a new state.
     ui.dtm->calls.clear();
     const Variant id{NOTIFY_DTM_INFO + 0L}, info{L"<DTMInfo state='Offline'/>"};
-    CallByName(ui.Control().Query<IDispatch>(), L"updateui", {id.Get(), info.Get()});
+    CallByName(ui.Control().Query<IDispatch>().Get(), L"updateui", {id.Get(), info.Get()});
     EXPECT_GT(ui.dtm->Count("GetText"), 0u);
 
-    EXPECT_EQ(CallByName(ui.Control(), L"PrepareToRelease").ToLong(), VARIANT_TRUE);
+    EXPECT_EQ(CallByName(ui.Control().Get(), L"PrepareToRelease").ToLong(), VARIANT_TRUE);
     EXPECT_THAT(ui.dtm->controls, IsEmpty());
 }
 

@@ -66,21 +66,91 @@ TEST_P(ServerTest, ReleasedWithoutCloseItStillShutsDown)
     EXPECT_TRUE(CanUnload());
 }
 
+// A way in through which the frame closes the control from inside the DTM operation named, and everybody lets go of
+// it there: the caller holds no reference of its own, as a DTM that calls through the pointer that it has just
+// unregistered, or the system that calls a window procedure.
+struct WayIn
+{
+    std::string name;
+    standins::DtmOperation closing;
+    std::function<void(FramedControl& ui)> call;
+    // The call is the start, Init; the others come after it.
+    bool starts = false;
+    // Empty where every server is concerned.
+    std::wstring_view server = {};
+};
+
+IUpdateUI* RegisteredControl(const FramedControl& ui)
+{
+    return ui.dtm->controls.at(std::wstring{FramedControl::InvokeId}).Get();
+}
+
+std::vector<WayIn> WaysIn()
+{
+    const auto start = [](FramedControl& ui) { ui.Start(); };
+    const auto notify = [](long id, std::wstring_view text = {}) {
+        return [=](FramedControl& ui) { RegisteredControl(ui)->UpdateUI(id, Variant{text}.Get()); };
+    };
+    // The status area asks for the text of a new state.
+    constexpr std::wstring_view newState = L"<DTMInfo state='Offline'/>";
+    return {
+        {"Init", "GetDtmInfo", start, true},
+        {"Init", "GetText", start, true},
+        {"UpdateUI", "GetText", notify(NOTIFY_DTM_INFO, newState)},
+        {"UpdateUI, late bound", "GetText",
+         [=](FramedControl& ui) {
+             CallByName(RegisteredControl(ui), L"UpdateUI",
+                        {Variant{NOTIFY_DTM_INFO + 0L}.Get(), Variant{newState}.Get()});
+         }},
+        {"PrepareToRelease", "UnregisterUI",
+         [](FramedControl& ui) {
+             VARIANT_BOOL released = VARIANT_FALSE;
+             IDtmActiveXControl* control = ui.Control().Get();
+             control->PrepareToRelease(&released);
+         }},
+        {"a click on Close", "CloseUI",
+         [](FramedControl& ui) {
+             // ZelvanDPV0Config closes with Cancel.
+             const HWND close = FindText(ui.ControlWindow(), L"##BUTTON_LABEL_CLOSE");
+             Click(close ? close : FindText(ui.ControlWindow(), L"##BUTTON_LABEL_CANCEL"));
+         }},
+        {"a new layout", "GetViewValues", notify(NOTIFY_LAYOUT_CHANGED), false, L"ZelvanOnline"},
+        {"a changed parameter", "GetParameterDescription", notify(NOTIFY_PARAMETER_CHANGED, L"17"), false,
+         L"ZelvanOnline"},
+        {"a notification held back", "GetViewValues",
+         [](FramedControl& ui) {
+             ui.dtm->Notify(NOTIFY_VIEW_DATA_CHANGED);
+             EXPECT_TRUE(PumpUntil([&] { return !ui.Hwnd(); }));
+         },
+         false, L"ZelvanOnline"},
+    };
+}
+
 TEST_P(ServerTest, SurvivesBeingDestroyedFromInsideACall)
 {
     for (const Container container : {Container::Ours, Container::Wine})
     {
-        for (const auto operation : std::initializer_list<standins::DtmOperation>{"GetDtmInfo", "GetText"})
+        for (const WayIn& way : WaysIn())
         {
+            if (!way.server.empty() && way.server != name)
+                continue;
+            const std::wstring closing = way.closing.Name();
+            const std::string trace = way.name + " closing in " + std::string(closing.begin(), closing.end());
+            SCOPED_TRACE(container == Container::Wine ? trace + ", in Wine's container" : trace);
             FramedControl ui{name, container};
-            ui.dtm->Once(operation, [&] {
+            if (!way.starts)
+            {
+                ASSERT_TRUE(ui.Start());
+            }
+            ui.dtm->Once(way.closing, [&] {
                 EXPECT_TRUE(ui.Close());
                 EXPECT_FALSE(CanUnload()) << "while its code is on the stack";
             });
-            IgnoreFailure([&] { ui.Start(); });
+            IgnoreFailure([&] { way.call(ui); });
             EXPECT_FALSE(ui.Hwnd());
             EXPECT_EQ(ui.dtm->References(), 1u);
             EXPECT_TRUE(CanUnload());
+            EXPECT_TRUE(HeapsAreValid()) << "after a write to freed memory";
         }
     }
 }

@@ -46,4 +46,16 @@ GUID GuidOf(const ComPtr<ITypeInfo>& info)
     return id;
 }
 
+Variant CallByName(IDispatch* object, std::wstring member, std::vector<VARIANT> arguments)
+{
+    wchar_t* names = member.data();
+    DISPID id = 0;
+    ThrowIfFailed(object->GetIDsOfNames(IID_NULL, &names, 1, LOCALE_USER_DEFAULT, &id));
+    std::ranges::reverse(arguments);
+    DISPPARAMS parameters{.rgvarg = arguments.data(), .cArgs = static_cast<UINT>(arguments.size())};
+    Variant result;
+    ThrowIfFailed(object->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &parameters, result.Put(), nullptr, nullptr));
+    return result;
+}
+
 } // namespace zelvan::test

@@ -40,6 +40,9 @@ protected:
 
 GUID GuidOf(const ComPtr<ITypeInfo>& info);
 
+// Calls a method as a late-bound client does, with the arguments in their order. A failure is a ComError.
+Variant CallByName(IDispatch* object, std::wstring member, std::vector<VARIANT> arguments = {});
+
 template <class Function>
 Function* Export(HMODULE module, const char* name)
 {

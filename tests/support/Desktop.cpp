@@ -72,6 +72,18 @@ bool PumpUntil(const std::function<bool()>& condition)
     return true;
 }
 
+void PumpUntilQuiet()
+{
+    constexpr DWORD Moment = 100;
+    constexpr DWORD TimeLimit = 30'000;
+    for (const DWORD start = GetTickCount(); GetTickCount() - start < TimeLimit;)
+    {
+        PumpMessages();
+        if (MsgWaitForMultipleObjects(0, nullptr, FALSE, Moment, QS_ALLINPUT) == WAIT_TIMEOUT)
+            return;
+    }
+}
+
 void PressKey(BYTE virtualKey, BYTE modifier)
 {
     if (modifier)

@@ -43,6 +43,9 @@ void ShowActive(HWND popup);
 void PumpMessages();
 // Dispatches messages until the condition holds; false when it does not come to that in time.
 [[nodiscard]] bool PumpUntil(const std::function<bool()>& condition);
+// Dispatches messages until none has come for a moment, as a frame's message loop runs on before its user acts. A
+// notification that a control holds back waits behind painting and timers, for a tick of a short timer of its own.
+void PumpUntilQuiet();
 
 // These go through the message queue to the focused window, past the hooks.
 void PressKey(BYTE virtualKey, BYTE modifier = 0);

@@ -74,16 +74,19 @@ HRESULT CFdtActiveXImpl::PrepareToRelease(VARIANT_BOOL* result) noexcept
     });
 }
 
+// A release from inside the delivery ends the object as the boundary ends, so nothing may follow it.
 HRESULT CFdtActiveXImpl::OnUpdateUI(long id, const VARIANT& data) noexcept
 {
-    const HRESULT result = ComBoundary([&] {
+    return ComBoundary([&] {
         if (m_deferUpdates && m_window != WindowState::Closed && MustWait(id))
+        {
             Defer(id, data);
-        else
-            Deliver(id, Variant{data}.ToText());
+            return S_OK;
+        }
+        const bool delivered = IgnoreFailure([&] { Deliver(id, Variant{data}.ToText()); });
+        RepostTakenMessage();
+        return delivered ? S_OK : E_FAIL;
     });
-    RepostTakenMessage();
-    return result;
 }
 
 MessageResult CFdtActiveXImpl::ProcessWindowMessage(const Message& message)
@@ -102,8 +105,7 @@ MessageResult CFdtActiveXImpl::ProcessWindowMessage(const Message& message)
     case WM_TIMER:
         if (message.wParam != DeferredUpdateTimer)
             return NotHandled;
-        KillTimer(GetControlWindow(), DeferredUpdateTimer);
-        OnDeferredUpdateUI();
+        OnDeferredUpdateTimer();
         return 0;
     default: return NotHandled;
     }
@@ -357,6 +359,8 @@ void CFdtActiveXImpl::OnDestroy()
 {
     const WindowState closing = std::exchange(m_window, WindowState::Closed);
     m_deferredUpdates = {};
+    // The timer goes with the window.
+    m_deliveryTimerSet = false;
     for (const ETabArea area : {eTabAreaAction, eTabAreaNavigation, eTabAreaIdentification})
         m_tabNavigation.UnregisterTabArea(area);
     m_controller.Shutdown();
@@ -383,23 +387,44 @@ MessageResult CFdtActiveXImpl::OnToolTipGetDispInfo(NMTTDISPINFOW& info)
 
 void CFdtActiveXImpl::OnDeferredUpdateUI()
 {
-    if (m_deferredUpdates.empty())
+    // While the timer is set, its tick delivers.
+    if (m_deferredUpdates.empty() || m_deliveryTimerSet || TakenInsideHandling())
         return;
-    // The message comes from a modal loop inside a handler. The end of the handling posts a new one.
-    if (m_controller.IsDispatchingEvent() || m_delivering)
-    {
-        m_messageTaken = true;
-        return;
-    }
 
     // A DTM that answers every read with a request to read again keeps this queue full, and posted messages come
-    // before the user's keys and clicks. Those go first: the timer's message comes only after them.
-    if (HIWORD(GetQueueStatus(QS_INPUT)) != 0)
+    // before the input, the painting and the timers of every window on the thread. Those go first: a timer's message
+    // comes after them all, and after the timers that were due before it.
+    if (HIWORD(GetQueueStatus(QS_INPUT | QS_PAINT | QS_TIMER)) != 0)
     {
-        SetTimer(GetControlWindow(), DeferredUpdateTimer, USER_TIMER_MINIMUM, nullptr);
-        return;
+        m_deliveryTimerSet = SetTimer(GetControlWindow(), DeferredUpdateTimer, USER_TIMER_MINIMUM, nullptr) != 0;
+        if (m_deliveryTimerSet)
+            return;
     }
+    DeliverOldest();
+}
 
+// What waited has had its turn. Asking again would let a timer that is always due hold the notifications back.
+void CFdtActiveXImpl::OnDeferredUpdateTimer()
+{
+    KillTimer(GetControlWindow(), DeferredUpdateTimer);
+    m_deliveryTimerSet = false;
+    if (!TakenInsideHandling())
+        DeliverOldest();
+}
+
+// A modal loop inside a handler has dispatched the message or the tick. The end of the handling posts a new message.
+bool CFdtActiveXImpl::TakenInsideHandling()
+{
+    if (!m_controller.IsDispatchingEvent() && !m_delivering)
+        return false;
+    m_messageTaken = true;
+    return true;
+}
+
+void CFdtActiveXImpl::DeliverOldest()
+{
+    if (m_deferredUpdates.empty())
+        return;
     const DeferredUpdateEntry entry = std::move(m_deferredUpdates.front());
     m_deferredUpdates.pop_front();
     ScheduleDeferredUpdate();

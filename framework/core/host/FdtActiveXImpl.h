@@ -41,8 +41,8 @@ public:
     // The model is lent.
     void SetEditModel(IUIEditModel* model) { m_editModel = model; }
     // Holds back the notifications that arrive while an event or another notification is handled, and delivers them
-    // from the message loop. The DTM's requests to read the view again always wait there, and those that wait
-    // together are one.
+    // from the message loop, after the input, the painting and the timers that wait there. The DTM's requests to read
+    // the view again always wait, and those that wait together are one.
     void SetDeferUpdates(bool defer) { m_deferUpdates = defer; }
 
 protected:
@@ -63,7 +63,7 @@ private:
         Variant data;
     };
 
-    // Delivers a held-back notification once the user's input has been taken.
+    // Delivers a held-back notification once the input, the painting and the timers of the thread have had their turn.
     static constexpr UINT_PTR DeferredUpdateTimer = 0x901F;
 
     // The life of the control's window, which the frame may destroy and have made anew.
@@ -100,6 +100,9 @@ private:
     static LRESULT OnEraseBackground();
     MessageResult OnToolTipGetDispInfo(NMTTDISPINFOW& info);
     void OnDeferredUpdateUI();
+    void OnDeferredUpdateTimer();
+    bool TakenInsideHandling();
+    void DeliverOldest();
 
     ComPtr<IUnknown> m_dtm;
     std::wstring m_invokeId;
@@ -129,8 +132,10 @@ private:
     bool m_deferUpdates = false;
     // Inside the controller's UpdateUI.
     bool m_delivering = false;
-    // A modal loop inside a handler has taken the message of a notification that waits.
+    // A modal loop inside a handler has taken the message or the tick of a notification that waits.
     bool m_messageTaken = false;
+    // What else waits on the thread goes before the next delivery, which the timer's tick makes.
+    bool m_deliveryTimerSet = false;
     std::deque<DeferredUpdateEntry> m_deferredUpdates;
 };
 
