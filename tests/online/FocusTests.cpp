@@ -86,6 +86,21 @@ TEST_F(OnlineBesideAnother, WhatTheOtherIsToldLeavesTheFieldThatTheUserTypesInto
     }
 }
 
+// A frame that opens a second control beside the first, and activates it without the focus, leaves the user typing.
+TEST_F(OnlineBesideAnother, AControlStartedBesideLeavesTheFieldThatTheUserTypesInto)
+{
+    ASSERT_TRUE(a.Start());
+    const HWND field = Field(a);
+    ReplaceText(field, L"15");
+    a.dtm->calls.clear();
+
+    ASSERT_TRUE(b.Start());
+    EXPECT_EQ(GetFocus(), field);
+    TypeText(L"7");
+    EXPECT_EQ(GetText(field), L"157");
+    EXPECT_EQ(a.dtm->Count("SetParameterValue"), 0u);
+}
+
 // Inside one control nothing changes: the rebuilt tree and the method's page take the focus from the control's own
 // field, and take it where it is nowhere.
 TEST_F(OnlineBesideAnother, TheControlThatHasTheFocusStillMovesIt)

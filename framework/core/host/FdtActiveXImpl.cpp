@@ -9,6 +9,7 @@
 #include "framework/core/util/AutoFlag.h"
 #include "platform/com/Bstr.h"
 #include "platform/win/DrawingSuspension.h"
+#include "platform/win/Focus.h"
 
 #include <algorithm>
 
@@ -129,8 +130,9 @@ void CFdtActiveXImpl::InitUserInterface()
         UpdateSplitterPosition();
         TreeView_SelectItem(m_navigationArea.Hwnd(), m_navigationArea.GetRootItem());
     }
+    // A frame that activated the control without giving it the focus may have the user typing in another control.
     if (IsInService())
-        SetFocus(m_navigationArea.Hwnd());
+        MoveFocusWithin(GetControlWindow(), m_navigationArea.Hwnd());
 }
 
 void CFdtActiveXImpl::ReadDtmInformation()
