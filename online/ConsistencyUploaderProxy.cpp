@@ -50,10 +50,13 @@ bool CConsistencyUploaderProxy::OnProgressNotification(long id, std::wstring_vie
     }
 }
 
+// What waited for the end of a method goes with the checks: a window made anew would show it after the next method.
 void CConsistencyUploaderProxy::OnNotifyWithoutWindow(long id)
 {
-    if (id == NOTIFY_CONSISTENCY_END || id == NOTIFY_IDENTITY_CHECK_END)
-        m_state = State::Idle;
+    if (id != NOTIFY_CONSISTENCY_END && id != NOTIFY_IDENTITY_CHECK_END)
+        return;
+    m_state = State::Idle;
+    m_heldBack = HeldBack::Nothing;
 }
 
 void CConsistencyUploaderProxy::ShowProgressLayout()

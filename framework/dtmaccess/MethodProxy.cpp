@@ -137,10 +137,13 @@ bool CMethodProxy::OnNotify(long id, std::wstring_view text)
     }
 }
 
+// The rebuild that waited for the end has no window to rebuild, and a window made anew is built afresh.
 void CMethodProxy::OnNotifyWithoutWindow(long id)
 {
-    if (IsEnd(id))
-        m_state = State::Idle;
+    if (!IsEnd(id))
+        return;
+    m_state = State::Idle;
+    m_deferredRebuild.reset();
 }
 
 // A method that the DTM has started by itself ends when its pages are closed, any other when the DTM says so.

@@ -403,6 +403,31 @@ TEST_P(OnlineRelease, AfterTheWindowHasGoneStopsOrCancelsOnlyWhatStillRuns)
     EXPECT_THAT(dtm.controls, IsEmpty());
 }
 
+// What waited for the end of a method, the progress of the checks or a rebuild, goes with the jobs that end while the
+// window is away: a window made anew shows none of it after the next method.
+TEST_F(OnlineMethod, NothingHeldBackOutlivesJobsThatEndedWithoutTheWindow)
+{
+    Start();
+    StartMethod();
+    Notify(NOTIFY_CONSISTENCY_START);
+    Notify(NOTIFY_CONSISTENCY_PROGRESS, L"30");
+    Notify(NOTIFY_LAYOUT_CHANGED);
+    ui.DeactivateControl();
+    Notify(NOTIFY_CONSISTENCY_END, L"success");
+    Notify(NOTIFY_METHOD_END);
+
+    ui.ActivateControl();
+    Start();
+    ASSERT_TRUE(ShowsField(L"1"));
+    StartMethod();
+    Notify(NOTIFY_METHOD_END);
+    EXPECT_THAT(TakeCalls({"GetLayoutDescription"}), IsEmpty()) << "a rebuild from the old window";
+    EXPECT_FALSE(Shown(Key(L"ONLINE_CONSISTENCY_INPROGRESS"))) << "checks that ended long ago are shown as running";
+    EXPECT_TRUE(IsWindowVisible(Tree()));
+    EXPECT_TRUE(ShowsField(L"1"));
+    ExpectLocked(false);
+}
+
 TEST_F(OnlineMethod, SurvivesAFailedStartAFailedSendAndABrokenPage)
 {
     Start();
