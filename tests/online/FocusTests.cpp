@@ -38,6 +38,21 @@ protected:
         PumpMessages();
     }
 
+    // The user has typed "15" into A's field when B does what is given: A's field keeps the focus, the next key makes
+    // it "157", and nothing has been written to A's DTM.
+    void ExpectTypingInAGoesOnThrough(const std::function<void()>& whatBDoes)
+    {
+        const HWND field = Field(a);
+        ReplaceText(field, L"15");
+        a.dtm->calls.clear();
+
+        whatBDoes();
+        EXPECT_EQ(GetFocus(), field);
+        TypeText(L"7");
+        EXPECT_EQ(GetText(field), L"157");
+        EXPECT_EQ(a.dtm->Count("SetParameterValue"), 0u);
+    }
+
     const FrameDesk desk;
     FramedControl a{OnlineServer};
     FramedControl b{OnlineServer};
@@ -74,15 +89,7 @@ TEST_F(OnlineBesideAnother, WhatTheOtherIsToldLeavesTheFieldThatTheUserTypesInto
     {
         SCOPED_TRACE(id);
         before();
-        const HWND field = Field(a);
-        ReplaceText(field, L"15");
-        a.dtm->calls.clear();
-
-        Notify(b, id, text);
-        EXPECT_EQ(GetFocus(), field);
-        TypeText(L"7");
-        EXPECT_EQ(GetText(field), L"157");
-        EXPECT_EQ(a.dtm->Count("SetParameterValue"), 0u);
+        ExpectTypingInAGoesOnThrough([&] { Notify(b, id, text); });
     }
 }
 
@@ -90,15 +97,7 @@ TEST_F(OnlineBesideAnother, WhatTheOtherIsToldLeavesTheFieldThatTheUserTypesInto
 TEST_F(OnlineBesideAnother, AControlStartedBesideLeavesTheFieldThatTheUserTypesInto)
 {
     ASSERT_TRUE(a.Start());
-    const HWND field = Field(a);
-    ReplaceText(field, L"15");
-    a.dtm->calls.clear();
-
-    ASSERT_TRUE(b.Start());
-    EXPECT_EQ(GetFocus(), field);
-    TypeText(L"7");
-    EXPECT_EQ(GetText(field), L"157");
-    EXPECT_EQ(a.dtm->Count("SetParameterValue"), 0u);
+    ExpectTypingInAGoesOnThrough([&] { ASSERT_TRUE(b.Start()); });
 }
 
 // Inside one control nothing changes: the rebuilt tree and the method's page take the focus from the control's own
