@@ -202,14 +202,16 @@ void CEditModel::ConfirmClose()
 {
     if (AskToDiscard() == EDiscarding::Keep)
         return;
-    AcceptClose();
-    IgnoreFailure([this] { SendClosed(); });
+    DiscardChanges();
     CloseUI();
 }
 
-void CEditModel::SendClosed() const
+// The DTM may answer by having the frame close the control at once: the release that the frame asks for from inside
+// the command must find the user's answer, and not ask again.
+void CEditModel::DiscardChanges()
 {
-    Query<DtmUIRequests>().SendCommand(UI_ID_DPV0_CONFIGURATION, CMD_CONFIGURATION_CLOSED);
+    AcceptClose();
+    IgnoreFailure([this] { Query<DtmUIRequests>().SendCommand(UI_ID_DPV0_CONFIGURATION, CMD_CONFIGURATION_CLOSED); });
 }
 
 // Throws when the question fails, so that nothing is discarded unasked. While the question is open, the answer to it
@@ -238,7 +240,7 @@ bool CEditModel::CanClose()
     // The question's window takes the focus, and the field that loses it commits what the user typed: the DTM is told
     // to discard that with the rest.
     if (answer == EDiscarding::Discard)
-        IgnoreFailure([this] { SendClosed(); });
+        DiscardChanges();
     return answer != EDiscarding::Keep;
 }
 

@@ -47,8 +47,8 @@ private:
     void OnOk();
     void ConfirmClose();
     EDiscarding AskToDiscard();
-    // Tells the DTM to discard what is not applied.
-    void SendClosed() const;
+    // The user has chosen to close without what is not applied: the DTM is told to discard it.
+    void DiscardChanges();
     // The user has chosen to close: the release that follows, now or later, asks nothing more.
     void AcceptClose();
     bool HasAcceptedClose() const;

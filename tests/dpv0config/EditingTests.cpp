@@ -8,6 +8,7 @@ namespace
 {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 using enum ConfigurationUI::Module;
 
@@ -249,6 +250,78 @@ TEST(DPV0EditingTest, AYesToTheFramesCloseDiscardsWhatTheQuestionMadeTheFieldCom
     EXPECT_TRUE(ui.Close());
     EXPECT_THAT(ui.dtm->Log({"SetParameterValue", "AskUser", "SendCommand"}),
                 ElementsAre(L"AskUser(2, DP-V0, Discard?, 4, 6)", L"SetParameterValue(10, 11, 60)", Discarded));
+}
+
+// A DTM may answer the command to discard by having the frame close the control at once, and the frame then asks for
+// the release from inside the command. Every question after the first is answered No here, so a second question would
+// keep the control open.
+TEST(DPV0EditingTest, ADtmThatClosesInsideTheDiscardFindsTheUsersAnswerGiven)
+{
+    using Step = std::function<bool(ConfigurationUI&)>;
+    const Step closeFrame = [](ConfigurationUI& ui) { return ui.Close(); };
+    const Step cancel = [](ConfigurationUI& ui) {
+        Click(ui.Cancel());
+        return !ui.Hwnd();
+    };
+    const Step ok = [](ConfigurationUI& ui) {
+        Click(ui.Ok());
+        return !ui.Hwnd();
+    };
+    const struct
+    {
+        const char* name;
+        Step close;
+        // What the user types into the field, which leaves it uncommitted as long as the focus stays there.
+        std::wstring_view typed;
+        std::vector<std::wstring_view> outcome;
+    } cases[] = {
+        {"frame", closeFrame, L"60", {Asked, Discarded}},
+        {"Cancel", cancel, {}, {Asked, Discarded}},
+        // Nothing to ask about: the DTM's CloseUI has the frame close the control at once.
+        {"OK", ok, L"60", {Applied, Closed}},
+    };
+    for (const auto& [name, close, typed, outcome] : cases)
+    {
+        SCOPED_TRACE(name);
+        ConfigurationUI ui;
+        long answer = IDNO;
+        ui.dtm->answers.askUser = [&](long, const std::wstring&, const std::wstring&, long) {
+            return std::exchange(answer, IDNO);
+        };
+        ui.dtm->answers.sendCommand = [&](long code, const std::wstring&) {
+            if (code == CMD_CONFIGURATION_CLOSED)
+            {
+                EXPECT_TRUE(ui.Close());
+            }
+            return false;
+        };
+        size_t callsAtRelease = 0;
+        ui.onClosed = [&] { callsAtRelease = ui.dtm->calls.size(); };
+        ASSERT_TRUE(ui.Start());
+        ui.Choose(1, Status);
+        if (!typed.empty())
+            ReplaceText(ui.Field(), typed);
+        ui.dtm->calls.clear();
+
+        const bool asks = outcome.front() == Asked;
+        if (asks)
+        {
+            EXPECT_FALSE(close(ui));
+            EXPECT_THAT(ui.dtm->Log({"AskUser", "SendCommand", "CloseUI", "SetConfiguration", "UnregisterUI"}),
+                        ElementsAre(Asked));
+            EXPECT_EQ(Send(ui.Lists().at(1), CB_GETCURSEL), Status);
+            EXPECT_EQ(GetText(ui.Field()), typed.empty() ? L"50" : typed);
+            EXPECT_EQ(ui.EnabledStates(), "111 11");
+            ui.dtm->calls.clear();
+            answer = IDYES;
+        }
+        EXPECT_TRUE(close(ui));
+        EXPECT_THAT(ui.dtm->Log({"AskUser", "SendCommand", "CloseUI"}), ElementsAreArray(outcome));
+        EXPECT_EQ(ui.dtm->Count("UnregisterUI"), 1u);
+        // Neither what followed the release inside the command nor the rest of the frame's close called the DTM.
+        EXPECT_EQ(ui.dtm->calls.size(), callsAtRelease);
+        EXPECT_EQ(ui.dtm->References(), 1u);
+    }
 }
 
 TEST(DPV0EditingTest, AChosenCloseAsksNothingMoreUntilTheNextChange)
