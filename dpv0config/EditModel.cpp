@@ -153,8 +153,9 @@ void CEditModel::ReloadCurrentViewValues(ViewId viewId) const
 
 bool CEditModel::OnValueSet(CControlEvent& event, const std::optional<std::wstring>& value)
 {
+    // Nothing goes to the DTM, and the values read back would take the refused text and its reason off the screen.
     if (!value)
-        return true;
+        return false;
 
     std::wstring rejection;
     const auto write = [&] {

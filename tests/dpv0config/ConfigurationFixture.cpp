@@ -43,7 +43,11 @@ ConfigurationUI::ConfigurationUI() : FramedControl{DPV0ConfigServer}
     dtm->answers.getViewValues = [this](const std::wstring&) {
         std::wstring xml;
         for (const auto& [id, value] : values)
-            xml += L"<ControlData tag='" + std::to_wstring(id) + L"' value='" + value + L"'/>";
+        {
+            const std::wstring range = id == 11 ? L"<Validator type='numericRange' min='0' max='1000'/>" : L"";
+            xml +=
+                L"<ControlData tag='" + std::to_wstring(id) + L"' value='" + value + L"'>" + range + L"</ControlData>";
+        }
         return L"<Values>" + xml + L"</Values>";
     };
 }

@@ -10,8 +10,8 @@ namespace zelvan::test
 {
 
 // The built control with a DTM that has three slots. The module in slot 1 decides on the user parameters:
-// "Position" has a text field (parameter 11), "Torque" has none, and "Status" has a text field (12), a combo box (13)
-// and a bit field (14).
+// "Position" has a text field (parameter 11) that takes 0 to 1000, "Torque" has none, and "Status" has a text field
+// (12), a combo box (13) and a bit field (14).
 class ConfigurationUI : public FramedControl
 {
 public:

@@ -479,6 +479,30 @@ TEST(DPV0EditingTest, EditsOfParametersGoToTheDtmAndItsValuesComeBack)
     EXPECT_EQ(ui.EnabledStates(), "111 11");
 }
 
+// A text that the field's own check refuses goes nowhere, and stays with the reason until the user mends it: the
+// values read back would take both off the screen.
+TEST(DPV0EditingTest, ATextThatTheFieldRefusesStaysWithItsReason)
+{
+    ConfigurationUI ui;
+    ASSERT_TRUE(ui.Start());
+    ui.dtm->calls.clear();
+    for (const std::wstring_view text : {L"1001", L"0.50.7"})
+    {
+        SCOPED_TRACE(std::wstring{text});
+        ui.Enter(text);
+        EXPECT_THAT(ui.dtm->Log({"SetParameterValue", "GetViewValues"}), IsEmpty());
+        EXPECT_EQ(GetText(ui.Field()), text);
+        EXPECT_FALSE(TooltipOf(ui.IconOf(ui.Field())).empty());
+        EXPECT_EQ(ui.EnabledStates(), "111 00");
+    }
+
+    ui.Enter(L"60");
+    EXPECT_THAT(ui.dtm->Log({"SetParameterValue"}), ElementsAre(L"SetParameterValue(10, 11, 60)"));
+    EXPECT_EQ(GetText(ui.Field()), L"60");
+    EXPECT_EQ(TooltipOf(ui.IconOf(ui.Field())), L"");
+    EXPECT_EQ(ui.EnabledStates(), "111 10");
+}
+
 TEST(DPV0EditingTest, AParameterThatIsNotTakenBlocksOkUntilItsControlIsGone)
 {
     ConfigurationUI ui;
