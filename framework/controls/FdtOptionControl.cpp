@@ -10,8 +10,10 @@ namespace
 {
 
 constexpr int ItemWidth = 100;
-constexpr int CaptionWidthInRows = 70;
-constexpr int CaptionWidthInColumns = 120;
+// The room for a caption's text on one line. Its window is wider by the margins that keep the focus rectangle clear.
+constexpr int TextWidthInRows = 70;
+constexpr int TextWidthInColumns = 120;
+constexpr int CaptionMargins = 2 * CGroupButtonCaption::Margin;
 
 } // namespace
 
@@ -56,7 +58,7 @@ void CFdtOptionControl::CreateWindows()
         auto button = std::make_unique<COptionButton>(*this, choice.GetTag());
         CreateButton(*button, {.caption = choice.GetCaption()},
                      BS_AUTORADIOBUTTON | (previous ? 0 : WS_GROUP | WS_TABSTOP), PositionOf(m_buttons.size()),
-                     m_horizontal ? CaptionWidthInRows : CaptionWidthInColumns);
+                     (m_horizontal ? TextWidthInRows : TextWidthInColumns) + CaptionMargins);
         // No caption stands between two buttons in the tab order.
         if (previous)
             SetWindowPos(button->Hwnd(), previous, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOOWNERZORDER);
@@ -72,8 +74,10 @@ POINT CFdtOptionControl::PositionOf(std::uint32_t index) const
     const int place = index % m_itemsPerLine;
     const int column = m_horizontal ? place : line;
     const int row = m_horizontal ? line : place;
-    return {FieldBounds().left + column * (m_metrics.controlWidth + ItemGap),
-            row * (m_metrics.controlHeight + ItemGap)};
+    // A caption in columns is wider than the step to the next column, whose buttons cover the end of a long text. The
+    // step keeps clear of as much of the text as the caption showed before its margins moved the text in.
+    const int columnStep = m_metrics.controlWidth + ItemGap + (m_horizontal ? 0 : CaptionMargins);
+    return {FieldBounds().left + column * columnStep, row * (m_metrics.controlHeight + ItemGap)};
 }
 
 void CFdtOptionControl::AttachWindows(HWND label, HWND icon, const CChoiceCollection& choices)

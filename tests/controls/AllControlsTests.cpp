@@ -55,7 +55,7 @@ const Kind Kinds[] = {
     {L"FdtDatePickerControl", {336, 32}, States | Modified},
     {L"FdtIPAddressControl", {336, 32}, AllStates | Visible, L"value='10.0.0.1'"},
     {L"FdtBitEnumeratedControl", {211, 42}, AllStates, L"value='1'", Bits, L"inconsistentFlag"},
-    {L"FdtOptionControl", {331, 50}, States | Modified},
+    {L"FdtOptionControl", {335, 50}, States | Modified},
     {L"FdtButtonControl", {180, 24}},
     {L"FdtLabelButtonControl", {336, 32}, 0, L"buttonText='Start'"},
     {L"FdtImageControl", {40, 30}, 0, L"resourceId='7' width='40' height='30'"},

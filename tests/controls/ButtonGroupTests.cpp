@@ -20,6 +20,24 @@ protected:
     }
     std::string Enabled() const { return Pattern(IsWindowEnabled); }
 
+    // What a caption shows of its text, with the focus elsewhere, and where the focus rectangle lies once its button
+    // has the focus. Only the part of the caption that no other window covers counts.
+    struct CaptionLook
+    {
+        // How far the text reaches as drawn.
+        SIZE text;
+        // Those of 'b', 'l', 'r' and 't' on which the rectangle lies beside the text with a free pixel between.
+        std::set<char> framedSides;
+        // Where the rectangle comes closer to the text than that.
+        std::vector<POINT> tooClose;
+    };
+    CaptionLook LookAt(HWND caption, HWND button) const;
+    static const inline std::set<char> AllSides{'b', 'l', 'r', 't'};
+    // How far the text reaches, drawn on one line in the font of the captions.
+    static SIZE InkOf(std::wstring_view text);
+    // Words that a caption could break between, as wide as that on one line.
+    std::wstring TextOfWidth(int width) const;
+
 private:
     // One character for each button: "x" where the test holds.
     std::string Pattern(const std::function<bool(HWND)>& test) const
@@ -30,6 +48,121 @@ private:
         return pattern;
     }
 };
+
+ButtonGroup::CaptionLook ButtonGroup::LookAt(HWND caption, HWND button) const
+{
+    const auto picture = [&](HWND focus) {
+        SetFocus(focus);
+        PumpMessages();
+        return DrawnPicture(caption);
+    };
+    const std::vector<COLORREF> plain = picture(ui.Tree());
+    const std::vector<COLORREF> focused = picture(button);
+
+    const RECT bounds = Bounds(caption);
+    const LONG width = Width(bounds);
+    LONG uncovered = width;
+    for (const HWND other : FindWindows(ui.ViewWindow()))
+    {
+        RECT overlap{};
+        const RECT otherBounds = Bounds(other);
+        if (other != caption && IntersectRect(&overlap, &bounds, &otherBounds))
+            uncovered = std::min(uncovered, otherBounds.left - bounds.left);
+    }
+    const auto at = [&](size_t i) { return POINT{LONG(i % width), LONG(i / width)}; };
+
+    // The caption is taller than its text, so that its bottom left pixel shows the background.
+    const COLORREF background = plain[plain.size() - width];
+    RECT text{LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN};
+    for (size_t i = 0; i < plain.size(); ++i)
+    {
+        if (const POINT point = at(i); point.x < uncovered && plain[i] != background)
+            text = {std::min(text.left, point.x), std::min(text.top, point.y), std::max(text.right, point.x),
+                    std::max(text.bottom, point.y)};
+    }
+    CaptionLook look{};
+    if (text.left > text.right)
+        return look;
+    look.text = {text.right - text.left + 1, text.bottom - text.top + 1};
+
+    for (size_t i = 0; i < plain.size(); ++i)
+    {
+        const POINT point = at(i);
+        if (point.x >= uncovered || plain[i] == focused[i])
+            continue;
+        const bool across = point.y >= text.top && point.y <= text.bottom;
+        const bool along = point.x >= text.left && point.x <= text.right;
+        if (point.x < text.left - 1 && across)
+            look.framedSides.insert('l');
+        else if (point.x > text.right + 1 && across)
+            look.framedSides.insert('r');
+        else if (point.y < text.top - 1 && along)
+            look.framedSides.insert('t');
+        else if (point.y > text.bottom + 1 && along)
+            look.framedSides.insert('b');
+        else if (point.x >= text.left - 1 && point.x <= text.right + 1 && point.y >= text.top - 1 &&
+                 point.y <= text.bottom + 1)
+            look.tooClose.push_back(point);
+    }
+    return look;
+}
+
+SIZE ButtonGroup::InkOf(std::wstring_view text)
+{
+    constexpr int border = 4;
+    const SIZE extent = MeasureText(nullptr, text, DefaultGuiFont());
+    const int width = extent.cx + 2 * border;
+    const int height = extent.cy + 2 * border;
+    const BITMAPINFO format{.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
+                                          .biWidth = width,
+                                          .biHeight = -height,
+                                          .biPlanes = 1,
+                                          .biBitCount = 32,
+                                          .biCompression = BI_RGB}};
+    void* bits = nullptr;
+    const UniqueMemoryDC dc{CreateCompatibleDC(nullptr)};
+    const UniqueBitmap bitmap{CreateDIBSection(dc.get(), &format, DIB_RGB_COLORS, &bits, nullptr, 0)};
+    const SelectedObject selected{dc.get(), bitmap.get()};
+    const SelectedObject font{dc.get(), DefaultGuiFont()};
+    const RECT all{0, 0, width, height};
+    FillRect(dc.get(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(dc.get(), RGB(0, 0, 0));
+    SetBkMode(dc.get(), TRANSPARENT);
+    TextOutW(dc.get(), border, border, text.data(), static_cast<int>(text.size()));
+    GdiFlush();
+
+    const auto* const pixels = static_cast<const COLORREF*>(bits);
+    RECT ink{LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN};
+    for (int y = 0; y < height; ++y)
+    {
+        for (int x = 0; x < width; ++x)
+        {
+            if ((pixels[y * width + x] & 0xFFFFFF) != 0xFFFFFF)
+                ink = {std::min(ink.left, LONG(x)), std::min(ink.top, LONG(y)), std::max(ink.right, LONG(x)),
+                       std::max(ink.bottom, LONG(y))};
+        }
+    }
+    return ink.left > ink.right ? SIZE{} : SIZE{ink.right - ink.left + 1, ink.bottom - ink.top + 1};
+}
+
+std::wstring ButtonGroup::TextOfWidth(int width) const
+{
+    const auto measure = [&](const std::wstring& text) {
+        return MeasureText(ui.ViewWindow(), text, DefaultGuiFont()).cx;
+    };
+    // As many letters of the words as leave room for narrow letters of 2 and 3 pixels to make up the rest.
+    std::wstring text;
+    for (const wchar_t letter : std::wstring_view{L"Remote mode with the valve in an intermediate position"})
+    {
+        if (measure(text + letter) > width - 2)
+            break;
+        text += letter;
+    }
+    for (int rest = width - measure(text); rest >= 2; rest = width - measure(text))
+        text += rest == 3 || rest >= 5 ? L't' : L'l';
+    EXPECT_EQ(measure(text), width) << testing::PrintToString(text);
+    return text;
+}
 
 class BitEnumerated : public ButtonGroup
 {
@@ -180,57 +313,19 @@ TEST_F(BitEnumerated, TheFocusedBoxShowsItOnItsCaption)
     }
 }
 
-// Letters whose first or last column is a full stroke showed the fault: the rectangle lay on that stroke.
+// Letters whose first or last column is a full stroke showed the fault: the rectangle lay on that stroke. The caption
+// is as wide as the widest text, which it shows whole on one line, also beyond the room that an option has.
 TEST_F(BitEnumerated, TheFocusRectangleGoesRoundTheWholeCaptionOnePixelClear)
 {
-    for (const std::wstring label : {L"Intermediate 1", L"Closed", L"Open", L"C", L"O", L"E", L"L", L"M", L"Wj"})
+    for (const std::wstring label :
+         {L"Intermediate 1", L"Closed", L"Open", L"C", L"O", L"E", L"L", L"M", L"Wj", L"Open on torque or at the end"})
     {
         SCOPED_TRACE(testing::PrintToString(label));
         Show(L"FdtBitEnumeratedControl", {}, L"<BitEnumerator value='1' label='" + label + L"'/>");
-        const HWND caption = FindText(ui.ViewWindow(), label);
-        const LONG width = Width(ClientRect(caption));
-        const auto picture = [&](HWND focus) {
-            SetFocus(focus);
-            PumpMessages();
-            return DrawnPicture(caption);
-        };
-        const std::vector<COLORREF> plain = picture(ui.Tree());
-        const std::vector<COLORREF> focused = picture(Button(0));
-        ASSERT_NE(plain, focused);
-
-        // The caption is taller than its text, so its last pixel shows the background.
-        RECT text{LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN};
-        for (size_t i = 0; i < plain.size(); ++i)
-        {
-            if (plain[i] != plain.back())
-                text = {std::min(text.left, LONG(i % width)), std::min(text.top, LONG(i / width)),
-                        std::max(text.right, LONG(i % width)), std::max(text.bottom, LONG(i / width))};
-        }
-        ASSERT_LE(text.left, text.right) << "no text drawn";
-
-        // Where the rectangle lies beside the text with a free pixel between, and where it comes closer.
-        std::set<char> sides;
-        std::vector<POINT> tooClose;
-        for (size_t i = 0; i < plain.size(); ++i)
-        {
-            if (plain[i] == focused[i])
-                continue;
-            const POINT at{LONG(i % width), LONG(i / width)};
-            const bool across = at.y >= text.top && at.y <= text.bottom;
-            const bool along = at.x >= text.left && at.x <= text.right;
-            if (at.x < text.left - 1 && across)
-                sides.insert('l');
-            else if (at.x > text.right + 1 && across)
-                sides.insert('r');
-            else if (at.y < text.top - 1 && along)
-                sides.insert('t');
-            else if (at.y > text.bottom + 1 && along)
-                sides.insert('b');
-            else if (at.x >= text.left - 1 && at.x <= text.right + 1 && at.y >= text.top - 1 && at.y <= text.bottom + 1)
-                tooClose.push_back(at);
-        }
-        EXPECT_EQ(sides, (std::set<char>{'b', 'l', 'r', 't'}));
-        EXPECT_THAT(tooClose, IsEmpty()) << "the text spans " << testing::PrintToString(text);
+        const CaptionLook look = LookAt(FindText(ui.ViewWindow(), label), Button(0));
+        EXPECT_EQ(look.text, InkOf(label));
+        EXPECT_EQ(look.framedSides, AllSides);
+        EXPECT_THAT(look.tooClose, IsEmpty());
     }
 }
 
@@ -336,9 +431,17 @@ protected:
     // Its choices have the tags "0", "1" and so on.
     CFdtOptionControl& Add(int count, bool horizontal = false, std::uint32_t itemsPerLine = UINT32_MAX)
     {
-        CChoiceCollection choices;
+        std::vector<std::wstring> captions;
         for (int i = 0; i < count; ++i)
-            choices.Add(CChoice{L"Choice " + std::to_wstring(i), std::to_wstring(i)});
+            captions.push_back(L"Choice " + std::to_wstring(i));
+        return Add(captions, horizontal, itemsPerLine);
+    }
+
+    CFdtOptionControl& Add(const std::vector<std::wstring>& captions, bool horizontal, std::uint32_t itemsPerLine)
+    {
+        CChoiceCollection choices;
+        for (size_t i = 0; i < captions.size(); ++i)
+            choices.Add(CChoice{captions[i], std::to_wstring(i)});
         CFdtOptionControl& control = AddEmpty();
         control.SetChoices(choices);
         control.SetLayout(horizontal, itemsPerLine);
@@ -407,8 +510,10 @@ TEST_F(Option, FillsOneLineAfterTheOther)
         POINT sixth;
         SIZE size;
     };
-    for (const Case& layout : {Case{false, UINT32_MAX, {186, 130}, {331, 180}}, Case{false, 3, {296, 52}, {551, 76}},
-                               Case{true, 3, {406, 26}, {501, 76}}})
+    // Items stand 110 pixels apart in a row and 26 in a column, columns 114 apart; a caption is 74 pixels wide in rows,
+    // 124 in columns.
+    for (const Case& layout : {Case{false, UINT32_MAX, {186, 130}, {335, 180}}, Case{false, 3, {300, 52}, {563, 76}},
+                               Case{true, 3, {406, 26}, {505, 76}}})
     {
         CFdtOptionControl& control = Add(7, layout.horizontal, layout.itemsPerLine);
         EXPECT_EQ(Bounds(Button(5)), RectAt(layout.sixth.x, layout.sixth.y, 25, 16));
@@ -417,6 +522,44 @@ TEST_F(Option, FillsOneLineAfterTheOther)
         control.Destroy();
     }
     EXPECT_THROW(AddEmpty().SetLayout(true, 0), std::invalid_argument);
+}
+
+// A caption has room for a text of 70 pixels in a row and of 120 in a column; the buttons of the next column cover
+// what it shows beyond 85. A text that fits shows whole on one line, with the focus rectangle round it.
+TEST_F(Option, CaptionsShowTextsThatFitWholeOnOneLine)
+{
+    struct Case
+    {
+        const char* layout;
+        bool horizontal;
+        std::uint32_t itemsPerLine;
+        int textWidth;
+        bool fits;
+    };
+    std::vector<Case> cases;
+    for (int width = 66; width <= 71; ++width)
+        cases.push_back({"one row", true, UINT32_MAX, width, width <= 70});
+    for (int width = 116; width <= 121; ++width)
+        cases.push_back({"one column", false, UINT32_MAX, width, width <= 120});
+    cases.push_back({"columns", false, 1, 85, true});
+
+    for (const Case& caption : cases)
+    {
+        const std::wstring text = TextOfWidth(caption.textWidth);
+        SCOPED_TRACE(testing::Message() << caption.layout << ", " << caption.textWidth
+                                        << " pixels: " << testing::PrintToString(text));
+        CFdtOptionControl& control = Add({text, L"Off"}, caption.horizontal, caption.itemsPerLine);
+        const CaptionLook look = LookAt(FindText(ui.ViewWindow(), text), Button(0));
+        if (caption.fits)
+        {
+            EXPECT_EQ(look.text, InkOf(text));
+            EXPECT_EQ(look.framedSides, AllSides);
+            EXPECT_THAT(look.tooClose, IsEmpty());
+        }
+        else
+            EXPECT_GT(look.text.cy, InkOf(text).cy) << "breaks onto a second line";
+        control.Destroy();
+    }
 }
 
 TEST_F(Option, AttachesToExistingButtonsAndTakesTheirSelection)
