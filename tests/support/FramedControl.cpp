@@ -1,5 +1,6 @@
 #include "tests/support/FramedControl.h"
 
+#include "framework/core/api/PrivateMessages.h"
 #include "tests/support/Desktop.h"
 
 namespace zelvan::test
@@ -95,6 +96,13 @@ void FramedControl::ActivateControl() const
     ThrowIfFailed(
         Control().Query<IOleObject>()->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, nullptr, 0, nullptr, nullptr));
     PumpMessages();
+}
+
+void FramedControl::PutOffHeldBackNotifications() const
+{
+    InvalidateRect(Hwnd(), nullptr, FALSE);
+    for (MSG message; PeekMessageW(&message, nullptr, UM_DEFERRED_UPDATE_UI, UM_DEFERRED_UPDATE_UI, PM_REMOVE);)
+        DispatchMessageW(&message);
 }
 
 void FramedControl::Show()

@@ -58,6 +58,9 @@ public:
     void DeactivateControl() const;
     // Makes the control's window anew, as a frame does that activates the control again.
     void ActivateControl() const;
+    // Has painting wait, as in a frame that is being drawn, and dispatches the messages of the notifications that the
+    // control holds back: it then leaves their delivery to a tick of its timer.
+    void PutOffHeldBackNotifications() const;
 
     const ComPtr<standins::StandInDtm> dtm;
 
