@@ -427,6 +427,34 @@ TEST(ExtractionPage, ARebuildIsNotSeenUntilItIsLaidOut)
     }
 }
 
+// A frame of tabs hides the control when the user picks another tab, also while a slow DTM answers inside a rebuild.
+// The frame's last word holds once the rebuild is over.
+TEST(ExtractionPage, TheFramesLastWordOnShowingTheControlHoldsAfterARebuild)
+{
+    ExtractUI ui;
+    ASSERT_TRUE(ui.Start(UploadFunction));
+    const auto rebuild = [&](const ShowingAtCall* showing) {
+        ui.dtm->calls.clear();
+        if (showing)
+            showing->Arrange(ui);
+        EXPECT_EQ(ui.dtm->Notify(NOTIFY_LAYOUT_CHANGED), S_OK);
+        PumpMessages();
+        ui.dtm->Restore();
+        return ui.dtm->calls.size();
+    };
+    const size_t calls = rebuild(nullptr);
+    ASSERT_GT(calls, 2u);
+    for (const ShowingAtCall& showing : ShowingsAtEachCall(calls))
+    {
+        SCOPED_TRACE(PrintToString(showing));
+        ASSERT_GE(rebuild(&showing), showing.call);
+        EXPECT_EQ(IsWindowVisible(ui.ControlWindow()), showing.showsAgain);
+        ui.ShowControl(true, showing.showing);
+        PumpMessages();
+        EXPECT_TRUE(IsWindowVisible(ui.CloseButton()));
+    }
+}
+
 // A DTM need not propose a file name (the simulated actuator does not); the end of the upload is then all that the
 // page hears of it.
 TEST(ExtractionPage, TheEndOfAnotherUploadFreesTheButtons)
