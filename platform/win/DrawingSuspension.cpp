@@ -18,6 +18,9 @@ void SetRedraw(HWND window, bool redraw)
 
 DrawingSuspension::DrawingSuspension(HWND window) : m_window{window}
 {
+    // Null is no window of ours, and the system may take it for the desktop.
+    if (!window)
+        return;
     // Drawing on again shows a window, whatever it was.
     for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
     {
