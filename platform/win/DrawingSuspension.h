@@ -2,12 +2,16 @@
 
 #include <windows.h>
 
+#include <vector>
+
 namespace zelvan
 {
 
-// Keeps a shown window and its descendants from being drawn until the end of the scope, and then has them all drawn
-// anew. Unlike LockWindowUpdate it may hold any number of windows at a time. Meanwhile none of them counts as visible
-// (IsWindowVisible). A hidden window, and one that is gone by the end, is left alone.
+// Keeps what a window holds from being drawn until the end of the scope, and then has it drawn anew: its children and
+// theirs, which meanwhile count as not visible (IsWindowVisible). Unlike LockWindowUpdate it may hold any number of
+// windows at a time. The window's own visibility is left to its owner, so that a frame that hides or shows a control
+// meanwhile has the last word. A child that is hidden at the start, or gone by the end, is left alone; one that is
+// shown at the start is shown at the end, even when it has been hidden meanwhile.
 class DrawingSuspension
 {
 public:
@@ -17,8 +21,9 @@ public:
     DrawingSuspension& operator=(const DrawingSuspension&) = delete;
 
 private:
-    // Null when it holds nothing.
-    HWND m_window = nullptr;
+    HWND m_window;
+    // Those that it holds.
+    std::vector<HWND> m_children;
 };
 
 } // namespace zelvan

@@ -281,6 +281,73 @@ TEST(ExtractionPage, AReleaseAfterTheWindowHasGoneCancelsOnlyARunningUpload)
     }
 }
 
+// The end may wait for its turn behind the DTM's request to read the view again and whatever came before it, a turn
+// that painting or a due timer puts off. The window may go before that turn, or inside a call to the DTM that the
+// handling of what came before makes, where the frame may let go of the control as well. The end still counts.
+TEST(ExtractionPage, AnEndThatWaitsWhenTheWindowGoesStillCountsAtTheRelease)
+{
+    enum class WindowGoes
+    {
+        BeforeTheTurn,
+        InsideAnEarlierNotification,
+        InsideAnEarlierNotificationWithTheRelease,
+    };
+    const struct
+    {
+        long notification;
+        bool endsTheUpload;
+    } cases[] = {
+        {NOTIFY_UPLOAD_PROGRESS, false}, {NOTIFY_RESET_SUCCEEDED, false}, {NOTIFY_UPLOAD_SUCCEEDED, true},
+        {NOTIFY_UPLOAD_FAILED, true},    {NOTIFY_UPLOAD_CANCELLED, true},
+    };
+    for (const auto& [notification, ends] : cases)
+    {
+        for (const WindowGoes way : {WindowGoes::BeforeTheTurn, WindowGoes::InsideAnEarlierNotification,
+                                     WindowGoes::InsideAnEarlierNotificationWithTheRelease})
+        {
+            SCOPED_TRACE(testing::Message() << notification << ", way " << static_cast<int>(way));
+            ExtractUI ui;
+            ASSERT_TRUE(ui.Start(UploadFunction));
+            ui.Upload();
+            const HWND window = ui.ControlWindow();
+            std::optional<std::vector<std::wstring>> released;
+            const auto release = [&] {
+                ui.dtm->calls.clear();
+                EXPECT_TRUE(ui.PrepareToRelease());
+                released = ui.dtm->Log({"CancelUpload", "UnregisterUI"});
+            };
+            bool wentInside = false;
+            // A new device image is asked for.
+            if (way != WindowGoes::BeforeTheTurn)
+                ui.dtm->Once("GetProperty", [&] {
+                    ui.DeactivateControl();
+                    wentInside = true;
+                    if (way == WindowGoes::InsideAnEarlierNotificationWithTheRelease)
+                        release();
+                });
+            const size_t reads = ui.dtm->Count("GetProperty");
+            for (const long id : {long{NOTIFY_VIEW_DATA_CHANGED}, long{NOTIFY_IDENTIFICATION_CHANGED}, notification})
+                EXPECT_EQ(ui.dtm->Notify(id, L"127"), S_OK);
+            if (way == WindowGoes::BeforeTheTurn)
+            {
+                ui.PutOffHeldBackNotifications();
+                ASSERT_EQ(ui.dtm->Count("GetProperty"), reads) << "delivered at once";
+                ui.DeactivateControl();
+            }
+            PumpMessages();
+            ASSERT_EQ(wentInside, way != WindowGoes::BeforeTheTurn);
+            ASSERT_FALSE(IsWindow(window));
+
+            if (!released)
+                release();
+            std::vector<std::wstring> expected{L"UnregisterUI(invoke-1, true)"};
+            if (!ends)
+                expected.insert(expected.begin(), L"CancelUpload()");
+            EXPECT_EQ(released, expected);
+        }
+    }
+}
+
 // The end may come while the control has no window, or in a new window before the frame has initialised the control
 // again. Either way the new page shows the upload as over.
 TEST(ExtractionPage, AWindowMadeAnewShowsWhetherTheUploadStillRuns)
@@ -357,6 +424,34 @@ TEST(ExtractionPage, ARebuildIsNotSeenUntilItIsLaidOut)
 
         PumpMessages();
         EXPECT_TRUE(DrawnPicture(ui.Hwnd()) == shown) << "the control is not drawn as it was laid out";
+    }
+}
+
+// A frame of tabs hides the control when the user picks another tab, also while a slow DTM answers inside a rebuild.
+// The frame's last word holds once the rebuild is over.
+TEST(ExtractionPage, TheFramesLastWordOnShowingTheControlHoldsAfterARebuild)
+{
+    ExtractUI ui;
+    ASSERT_TRUE(ui.Start(UploadFunction));
+    const auto rebuild = [&](const ShowingAtCall* showing) {
+        ui.dtm->calls.clear();
+        if (showing)
+            showing->Arrange(ui);
+        EXPECT_EQ(ui.dtm->Notify(NOTIFY_LAYOUT_CHANGED), S_OK);
+        PumpMessages();
+        ui.dtm->Restore();
+        return ui.dtm->calls.size();
+    };
+    const size_t calls = rebuild(nullptr);
+    ASSERT_GT(calls, 2u);
+    for (const ShowingAtCall& showing : ShowingsAtEachCall(calls))
+    {
+        SCOPED_TRACE(PrintToString(showing));
+        ASSERT_GE(rebuild(&showing), showing.call);
+        EXPECT_EQ(IsWindowVisible(ui.ControlWindow()), showing.showsAgain);
+        ui.ShowControl(true, showing.showing);
+        PumpMessages();
+        EXPECT_TRUE(IsWindowVisible(ui.CloseButton()));
     }
 }
 

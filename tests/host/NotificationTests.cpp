@@ -124,6 +124,27 @@ TEST(Notifications, ModalLoopInsideTheHandlerLosesNoneAndComesToRest)
     }
 }
 
+// The end of a job may wait there when the window goes; it must still reach the model, which hears no more than the
+// notifications' ids from then on. Whatever arrives meanwhile comes after it, and a window made anew has none of it.
+TEST(Notifications, WhatWaitsWhenTheWindowGoesFollowsWithoutItInItsOrder)
+{
+    HostedUI ui{{.deferUpdates = true}};
+    for (const long id : {NOTIFY_VIEW_DATA_CHANGED, NOTIFY_METHOD_END, NOTIFY_UPLOAD_SUCCEEDED})
+        ui.Notify(id);
+    ui.model.onNotificationWithoutWindow = [&](long id) {
+        if (id == NOTIFY_METHOD_END)
+            ui.Notify(NOTIFY_CONSISTENCY_END);
+    };
+    DestroyWindow(ui.ControlWindow());
+    EXPECT_THAT(ui.model.notificationsWithoutWindow, ElementsAre(NOTIFY_VIEW_DATA_CHANGED, NOTIFY_METHOD_END,
+                                                                 NOTIFY_UPLOAD_SUCCEEDED, NOTIFY_CONSISTENCY_END));
+
+    ui.CreateControlWindow();
+    PumpMessages();
+    EXPECT_THAT(ui.model.notifications, IsEmpty());
+    EXPECT_EQ(ui.model.notificationsWithoutWindow.size(), 4u);
+}
+
 TEST(Notifications, NestedEventEndsTheDispatchingState)
 {
     HostedUI ui;

@@ -354,52 +354,137 @@ void PrintTo(const JobEnd& end, std::ostream* out)
     *out << end.name;
 }
 
-class OnlineRelease : public OnlineMethod, public testing::WithParamInterface<JobEnd>
+const JobEnd JobEnds[] = {
+    {"MethodEnd", Job::Method, NOTIFY_METHOD_END, true},
+    {"MethodPagesClosed", Job::Method, NOTIFY_METHOD_PAGE_CLOSED, false},
+    {"MethodRefresh", Job::Method, NOTIFY_VIEW_DATA_CHANGED, false},
+    {"DtmMethodPagesClosed", Job::MethodOfTheDtm, NOTIFY_METHOD_PAGE_CLOSED, true},
+    {"DtmMethodEnd", Job::MethodOfTheDtm, NOTIFY_METHOD_END, false},
+    {"ConsistencyEnd", Job::Checks, NOTIFY_CONSISTENCY_END, true},
+    {"IdentityCheckEnd", Job::Checks, NOTIFY_IDENTITY_CHECK_END, true},
+    {"ChecksMethodEnd", Job::Checks, NOTIFY_METHOD_END, false},
+};
+
+class OnlineJob : public OnlineMethod
+{
+protected:
+    void StartJob(Job job)
+    {
+        switch (job)
+        {
+        case Job::Method: Click(Shown(L"Calibrate")); break;
+        case Job::MethodOfTheDtm:
+            dtm.answers.sendCommand = [](long code, auto&) { return code == CMD_VALUE_WRITTEN; };
+            Enter(L"5");
+            dtm.answers.sendCommand = [](long, auto&) { return false; };
+            break;
+        case Job::Checks:
+            Notify(NOTIFY_CONSISTENCY_START);
+            Notify(NOTIFY_CONSISTENCY_PROGRESS, L"10");
+            break;
+        }
+    }
+
+    // What the release stops or cancels, then its unregistration.
+    Texts Release()
+    {
+        TakeCalls();
+        EXPECT_TRUE(ui.PrepareToRelease());
+        return TakeCalls({"ShowMessage", "StopMethod", "SendCommand", "UnregisterUI"});
+    }
+
+    static Texts ReleaseAfter(const JobEnd& end)
+    {
+        Texts expected{L"UnregisterUI(invoke-1, true)"};
+        if (!end.endsTheJob)
+            expected.insert(expected.begin(),
+                            end.job == Job::Checks ? L"SendCommand(2, 1, CancelConsistencyUpload)" : L"StopMethod()");
+        return expected;
+    }
+};
+
+class OnlineRelease : public OnlineJob, public testing::WithParamInterface<JobEnd>
 {
 };
 
-INSTANTIATE_TEST_SUITE_P(Ends, OnlineRelease,
-                         testing::Values(JobEnd{"MethodEnd", Job::Method, NOTIFY_METHOD_END, true},
-                                         JobEnd{"MethodPagesClosed", Job::Method, NOTIFY_METHOD_PAGE_CLOSED, false},
-                                         JobEnd{"MethodRefresh", Job::Method, NOTIFY_VIEW_DATA_CHANGED, false},
-                                         JobEnd{"DtmMethodPagesClosed", Job::MethodOfTheDtm, NOTIFY_METHOD_PAGE_CLOSED,
-                                                true},
-                                         JobEnd{"DtmMethodEnd", Job::MethodOfTheDtm, NOTIFY_METHOD_END, false},
-                                         JobEnd{"ConsistencyEnd", Job::Checks, NOTIFY_CONSISTENCY_END, true},
-                                         JobEnd{"IdentityCheckEnd", Job::Checks, NOTIFY_IDENTITY_CHECK_END, true},
-                                         JobEnd{"ChecksMethodEnd", Job::Checks, NOTIFY_METHOD_END, false}),
+INSTANTIATE_TEST_SUITE_P(Ends, OnlineRelease, testing::ValuesIn(JobEnds),
                          [](const auto& info) { return info.param.name; });
 
 TEST_P(OnlineRelease, AfterTheWindowHasGoneStopsOrCancelsOnlyWhatStillRuns)
 {
     const JobEnd& end = GetParam();
     Start();
-    switch (end.job)
-    {
-    case Job::Method: Click(Shown(L"Calibrate")); break;
-    case Job::MethodOfTheDtm:
-        dtm.answers.sendCommand = [](long code, auto&) { return code == CMD_VALUE_WRITTEN; };
-        Enter(L"5");
-        dtm.answers.sendCommand = [](long, auto&) { return false; };
-        break;
-    case Job::Checks:
-        Notify(NOTIFY_CONSISTENCY_START);
-        Notify(NOTIFY_CONSISTENCY_PROGRESS, L"10");
-        break;
-    }
+    StartJob(end.job);
     const HWND window = ui.ControlWindow();
     ui.DeactivateControl();
     ASSERT_FALSE(IsWindow(window));
     // The text is that of a consistency upload that succeeded; the other notifications take none.
     Notify(end.notification, L"success");
 
-    TakeCalls();
-    EXPECT_TRUE(ui.PrepareToRelease());
-    Texts expected{L"UnregisterUI(invoke-1, true)"};
-    if (!end.endsTheJob)
-        expected.insert(expected.begin(),
-                        end.job == Job::Checks ? L"SendCommand(2, 1, CancelConsistencyUpload)" : L"StopMethod()");
-    EXPECT_EQ(TakeCalls({"ShowMessage", "StopMethod", "SendCommand", "UnregisterUI"}), expected);
+    EXPECT_EQ(Release(), ReleaseAfter(end));
+    EXPECT_THAT(dtm.controls, IsEmpty());
+}
+
+// A method that wrote parameters ends behind the DTM's request to read the view again, and so may the checks: the end
+// waits for its turn, which painting or a timer that is due puts off. The window may go before that turn, or inside
+// the refresh, where the frame may let go of the control as well.
+enum class WindowGoes
+{
+    BeforeTheTurn,
+    InsideTheRefresh,
+    InsideTheRefreshWithTheRelease,
+};
+
+class OnlineEndBehindARefresh : public OnlineJob, public testing::WithParamInterface<std::tuple<JobEnd, WindowGoes>>
+{
+};
+
+void PrintTo(WindowGoes way, std::ostream* out)
+{
+    constexpr std::array names{"BeforeTheTurn", "InsideTheRefresh", "InsideTheRefreshWithTheRelease"};
+    *out << names.at(static_cast<size_t>(way));
+}
+
+std::string NameOf(const testing::TestParamInfo<std::tuple<JobEnd, WindowGoes>>& info)
+{
+    return testing::PrintToString(std::get<0>(info.param)) + testing::PrintToString(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, OnlineEndBehindARefresh,
+                         testing::Combine(testing::ValuesIn(JobEnds),
+                                          testing::Values(WindowGoes::BeforeTheTurn, WindowGoes::InsideTheRefresh,
+                                                          WindowGoes::InsideTheRefreshWithTheRelease)),
+                         NameOf);
+
+TEST_P(OnlineEndBehindARefresh, IsHeardWhenTheWindowGoesAndTheReleaseLeavesItBe)
+{
+    const auto& [end, way] = GetParam();
+    Start();
+    StartJob(end.job);
+    const HWND window = ui.ControlWindow();
+    bool wentInside = false;
+    std::optional<Texts> released;
+    if (way != WindowGoes::BeforeTheTurn)
+        dtm.Once("GetViewValues", [&] {
+            ui.DeactivateControl();
+            wentInside = true;
+            if (way == WindowGoes::InsideTheRefreshWithTheRelease)
+                released = Release();
+        });
+    const size_t reads = dtm.Count("GetViewValues");
+    EXPECT_EQ(dtm.Notify(NOTIFY_VIEW_DATA_CHANGED), S_OK);
+    EXPECT_EQ(dtm.Notify(end.notification, L"success"), S_OK);
+    if (way == WindowGoes::BeforeTheTurn)
+    {
+        ui.PutOffHeldBackNotifications();
+        ASSERT_EQ(dtm.Count("GetViewValues"), reads) << "delivered at once";
+        ui.DeactivateControl();
+    }
+    PumpMessages();
+    ASSERT_EQ(wentInside, way != WindowGoes::BeforeTheTurn);
+    ASSERT_FALSE(IsWindow(window));
+
+    EXPECT_EQ(released ? *released : Release(), ReleaseAfter(end));
     EXPECT_THAT(dtm.controls, IsEmpty());
 }
 

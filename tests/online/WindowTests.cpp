@@ -106,6 +106,50 @@ TEST_F(OnlineWindow, ARebuildIsNotSeenUntilItIsLaidOut)
     }
 }
 
+// A frame of tabs hides the control when the user picks another tab, also while a slow DTM answers inside a rebuild.
+// The frame's last word holds once the rebuild is over: hidden at any call, in either way, the control stays hidden,
+// and shown again there, it is shown.
+TEST_F(OnlineWindow, TheFramesLastWordOnShowingTheControlHoldsAfterARebuild)
+{
+    const struct
+    {
+        const char* name;
+        std::optional<long> before;
+        long id;
+        std::wstring_view text;
+    } rebuilds[] = {
+        {"the layout changed", {}, NOTIFY_LAYOUT_CHANGED, L""},
+        {"the online checks ended", NOTIFY_CONSISTENCY_START, NOTIFY_CONSISTENCY_END, L"success"},
+        {"the language changed", {}, NOTIFY_DTM_INFO, L"<DTMInfo languageChanged='1'/>"},
+    };
+    Start();
+    for (const auto& [name, before, id, text] : rebuilds)
+    {
+        SCOPED_TRACE(name);
+        const auto rebuild = [&](const ShowingAtCall* showing) {
+            if (before)
+                Notify(*before);
+            dtm.calls.clear();
+            if (showing)
+                showing->Arrange(ui);
+            Notify(id, text);
+            dtm.Restore();
+            return dtm.calls.size();
+        };
+        const size_t calls = rebuild(nullptr);
+        ASSERT_GT(calls, 2u);
+        for (const ShowingAtCall& showing : ShowingsAtEachCall(calls))
+        {
+            SCOPED_TRACE(testing::PrintToString(showing));
+            ASSERT_GE(rebuild(&showing), showing.call);
+            EXPECT_EQ(IsWindowVisible(ui.ControlWindow()), showing.showsAgain);
+            ui.ShowControl(true, showing.showing);
+            PumpMessages();
+            EXPECT_TRUE(IsWindowVisible(CloseButton()));
+        }
+    }
+}
+
 // The tree takes the keyboard from a field that a rebuild takes away, also from one whose layout selects no entry.
 TEST_F(OnlineWindow, TheTreeTakesTheKeyboardFromAViewThatARebuildReplaces)
 {

@@ -237,6 +237,30 @@ TEST_P(ServerTest, TheFirstPictureIsTheLaidOutControl)
     EXPECT_NE(DrawnPicture(ui.Hwnd()), before);
 }
 
+// A frame of tabs may hide the control while a slow DTM answers inside Init. The frame's last word holds once Init is
+// over: hidden at any call, in either way, the control stays hidden, and shown again there, it is shown.
+TEST_P(ServerTest, TheFramesLastWordOnShowingTheControlHoldsAfterInit)
+{
+    const FrameDesk desk;
+    const auto init = [&](const ShowingAtCall* showing) {
+        FramedControl ui{name};
+        if (showing)
+            showing->Arrange(ui);
+        EXPECT_TRUE(ui.Init(FramedControl::InvokeId, standins::FunctionCall(1), ui.dtm->Unknown()));
+        const size_t calls = ui.dtm->calls.size();
+        PumpMessages();
+        EXPECT_EQ(IsWindowVisible(ui.ControlWindow()), !showing || showing->showsAgain);
+        return calls;
+    };
+    const size_t calls = init(nullptr);
+    ASSERT_GT(calls, 2u);
+    for (const ShowingAtCall& showing : ShowingsAtEachCall(calls))
+    {
+        SCOPED_TRACE(PrintToString(showing));
+        init(&showing);
+    }
+}
+
 TEST_P(ServerTest, PersistsItsExtent)
 {
     constexpr SIZE extent{1234, 5678};

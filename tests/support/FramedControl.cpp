@@ -1,6 +1,9 @@
 #include "tests/support/FramedControl.h"
 
+#include "framework/core/api/PrivateMessages.h"
 #include "tests/support/Desktop.h"
+
+#include <gtest/gtest.h>
 
 namespace zelvan::test
 {
@@ -95,6 +98,56 @@ void FramedControl::ActivateControl() const
     ThrowIfFailed(
         Control().Query<IOleObject>()->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, nullptr, 0, nullptr, nullptr));
     PumpMessages();
+}
+
+void PrintTo(Showing showing, std::ostream* out)
+{
+    *out << (showing == Showing::ByVerb ? "by verb" : "by window");
+}
+
+void ShowingAtCall::Arrange(FramedControl& ui) const
+{
+    ui.dtm->AtCall(call, [&ui, showing = showing, showsAgain = showsAgain] {
+        ui.ShowControl(false, showing);
+        if (showsAgain)
+            ui.ShowControl(true, showing);
+    });
+}
+
+void PrintTo(const ShowingAtCall& showing, std::ostream* out)
+{
+    *out << "hidden " << testing::PrintToString(showing.showing) << (showing.showsAgain ? " and shown again" : "")
+         << " at call " << showing.call;
+}
+
+std::vector<ShowingAtCall> ShowingsAtEachCall(size_t calls)
+{
+    std::vector<ShowingAtCall> showings;
+    for (size_t call = 1; call <= calls; ++call)
+    {
+        for (const Showing showing : {Showing::ByVerb, Showing::ByWindow})
+        {
+            for (const bool showsAgain : {false, true})
+                showings.push_back({call, showing, showsAgain});
+        }
+    }
+    return showings;
+}
+
+void FramedControl::ShowControl(bool shown, Showing showing) const
+{
+    if (showing == Showing::ByWindow)
+        ShowWindow(ControlWindow(), shown ? SW_SHOW : SW_HIDE);
+    else
+        ThrowIfFailed(Control().Query<IOleObject>()->DoVerb(shown ? OLEIVERB_SHOW : OLEIVERB_HIDE, nullptr, nullptr, 0,
+                                                            nullptr, nullptr));
+}
+
+void FramedControl::PutOffHeldBackNotifications() const
+{
+    InvalidateRect(Hwnd(), nullptr, FALSE);
+    for (MSG message; PeekMessageW(&message, nullptr, UM_DEFERRED_UPDATE_UI, UM_DEFERRED_UPDATE_UI, PM_REMOVE);)
+        DispatchMessageW(&message);
 }
 
 void FramedControl::Show()

@@ -41,6 +41,34 @@ public:
 // text that is no XML although it names a state.
 std::vector<std::function<void(standins::StandInDtm&)>> UnreadableDtmInformation();
 
+// A frame hides and shows a control through the control's verbs OLEIVERB_HIDE and OLEIVERB_SHOW, or, as a frame of tabs
+// may do, through its window.
+enum class Showing
+{
+    ByVerb,
+    ByWindow,
+};
+
+void PrintTo(Showing showing, std::ostream* out);
+
+class FramedControl;
+
+// The frame hides the control inside a call to the DTM, and may show it again there.
+struct ShowingAtCall
+{
+    // Counted from the next call on.
+    size_t call;
+    Showing showing;
+    bool showsAgain;
+
+    void Arrange(FramedControl& ui) const;
+};
+
+void PrintTo(const ShowingAtCall& showing, std::ostream* out);
+
+// At each of so many calls, both ways, with and without showing the control again.
+std::vector<ShowingAtCall> ShowingsAtEachCall(size_t calls);
+
 class FramedControl : public standins::Frame
 {
 public:
@@ -58,6 +86,10 @@ public:
     void DeactivateControl() const;
     // Makes the control's window anew, as a frame does that activates the control again.
     void ActivateControl() const;
+    void ShowControl(bool shown, Showing showing) const;
+    // Has painting wait, as in a frame that is being drawn, and dispatches the messages of the notifications that the
+    // control holds back: it then leaves their delivery to a tick of its timer.
+    void PutOffHeldBackNotifications() const;
 
     const ComPtr<standins::StandInDtm> dtm;
 

@@ -55,6 +55,12 @@ void RecordingEditModel::UpdateUI(long id, std::wstring_view text)
     Run(onNotification, id);
 }
 
+void RecordingEditModel::UpdateUIWithoutWindow(long id)
+{
+    notificationsWithoutWindow.push_back(id);
+    Run(onNotificationWithoutWindow, id);
+}
+
 bool RecordingEditModel::OnEvent(CUIEventBase& event)
 {
     const bool handled = CEditModelBase::OnEvent(event);

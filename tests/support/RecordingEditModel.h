@@ -55,6 +55,7 @@ public:
     std::vector<ViewId> changedViewStates;
     std::vector<std::pair<ViewId, HelpContextId>> helpRequests;
     std::vector<Notification> notifications;
+    std::vector<long> notificationsWithoutWindow;
     int starts = 0;
     int detachments = 0;
 
@@ -69,12 +70,14 @@ public:
     std::function<void()> onDetach;
     std::function<void(CUIEventBase&)> onEvent;
     std::function<void(long id)> onNotification;
+    std::function<void(long id)> onNotificationWithoutWindow;
     // Runs inside the next event only.
     void InNextEvent(std::function<void()> action) { m_inNextEvent = std::move(action); }
 
     void Start() override;
     void DetachDtm() override;
     void UpdateUI(long id, std::wstring_view text) override;
+    void UpdateUIWithoutWindow(long id) override;
     bool OnEvent(CUIEventBase& event) override;
     void OnHelp(ViewId viewId, HelpContextId id) override { helpRequests.emplace_back(viewId, id); }
     void OnViewStateChanged(ViewId viewId) override { changedViewStates.push_back(viewId); }

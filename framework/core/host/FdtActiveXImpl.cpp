@@ -79,7 +79,7 @@ HRESULT CFdtActiveXImpl::PrepareToRelease(VARIANT_BOOL* result) noexcept
 HRESULT CFdtActiveXImpl::OnUpdateUI(long id, const VARIANT& data) noexcept
 {
     return ComBoundary([&] {
-        if (m_deferUpdates && m_window != WindowState::Closed && MustWait(id))
+        if (m_deferUpdates && MustWait(id))
         {
             Defer(id, data);
             return S_OK;
@@ -239,6 +239,9 @@ bool IsRefreshRequest(long id)
 // a DTM may send for every read of the refresh, are one.
 bool CFdtActiveXImpl::MustWait(long id) const
 {
+    // Without the window nothing waits, except behind what waited when it went while that is being delivered.
+    if (m_window == WindowState::Closed)
+        return !m_deferredUpdates.empty();
     return m_controller.IsDispatchingEvent() || m_delivering || !m_deferredUpdates.empty() || IsRefreshRequest(id);
 }
 
@@ -260,7 +263,7 @@ void CFdtActiveXImpl::Deliver(long id, std::wstring_view text)
 // A message that finds nothing to deliver does no harm.
 void CFdtActiveXImpl::ScheduleDeferredUpdate() const
 {
-    if (!m_deferredUpdates.empty())
+    if (!m_deferredUpdates.empty() && m_window != WindowState::Closed)
         PostMessageW(GetControlWindow(), UM_DEFERRED_UPDATE_UI, 0, 0);
 }
 
@@ -360,12 +363,12 @@ void CFdtActiveXImpl::UpdateSplitterPosition()
 void CFdtActiveXImpl::OnDestroy()
 {
     const WindowState closing = std::exchange(m_window, WindowState::Closed);
-    m_deferredUpdates = {};
     // The timer goes with the window.
     m_deliveryTimerSet = false;
     for (const ETabArea area : {eTabAreaAction, eTabAreaNavigation, eTabAreaIdentification})
         m_tabNavigation.UnregisterTabArea(area);
     m_controller.Shutdown();
+    DeliverWithoutWindow();
 
     // The other controls of the process share these two.
     if (closing != WindowState::Closed)
@@ -421,6 +424,18 @@ bool CFdtActiveXImpl::TakenInsideHandling()
         return false;
     m_messageTaken = true;
     return true;
+}
+
+// What waited for its turn may end a job that outlives the window, and the release must not stop or cancel a job that
+// has ended. It goes as the notifications go from now on, to the model alone, in its order.
+void CFdtActiveXImpl::DeliverWithoutWindow()
+{
+    while (!m_deferredUpdates.empty())
+    {
+        const DeferredUpdateEntry entry = std::move(m_deferredUpdates.front());
+        m_deferredUpdates.pop_front();
+        IgnoreFailure([&] { Deliver(entry.id, entry.data.ToText()); });
+    }
 }
 
 void CFdtActiveXImpl::DeliverOldest()

@@ -42,7 +42,8 @@ public:
     void SetEditModel(IUIEditModel* model) { m_editModel = model; }
     // Holds back the notifications that arrive while an event or another notification is handled, and delivers them
     // from the message loop, after the input, the painting and the timers that wait there. The DTM's requests to read
-    // the view again always wait, and those that wait together are one.
+    // the view again always wait, and those that wait together are one. What waits when the window goes is delivered
+    // then, as the notifications that come without the window are.
     void SetDeferUpdates(bool defer) { m_deferUpdates = defer; }
 
 protected:
@@ -103,6 +104,7 @@ private:
     void OnDeferredUpdateTimer();
     bool TakenInsideHandling();
     void DeliverOldest();
+    void DeliverWithoutWindow();
 
     ComPtr<IUnknown> m_dtm;
     std::wstring m_invokeId;
