@@ -59,6 +59,9 @@ void CEditModel::RefreshOnce()
 
     const std::wstring controls = view->GetListOfControls();
     const XmlNode values = XmlNode::Parse(m_requests.GetViewValues(UI_ID_ONLINE, controls));
+    // The frame may have taken the window away meanwhile, and the view with it.
+    if (controller.GetView(viewId) != view)
+        return;
     controller.UpdateViewData(viewId, ApplyParameterHandling(values));
     SendCommandUnlessInMethod(CMD_VIEW_REFRESHED, controls);
     // A view that has come to the top meanwhile has had its own refresh.

@@ -555,6 +555,26 @@ TEST_F(OnlineParameters, ARefreshBroughtOnInsideARefreshFollowsIt)
     EXPECT_TRUE(ShowsField(L"2"));
 }
 
+// The frame may take the window away while the DTM answers the read of a refresh. What is left of the refresh has no
+// view to show the values in, and asks the DTM nothing more: no reads, no word of a refreshed view, no cyclic reads.
+TEST_F(OnlineParameters, ARefreshWhoseWindowGoesDuringTheReadAsksNothingMore)
+{
+    dtm.properties[L"CyclicTimeInterval"] = Variant{L"50"};
+    SetValues(L"<ControlData tag='1' parameterID='1' value='7' refreshing='1'/>");
+    Start();
+    dtm.calls.clear();
+    Texts before;
+    dtm.Once("GetViewValues", [&] {
+        ui.DeactivateControl();
+        before = TakeCalls();
+    });
+    Notify(NOTIFY_VIEW_DATA_CHANGED);
+    const DWORD start = GetTickCount();
+    EXPECT_TRUE(PumpUntil([&] { return GetTickCount() - start > 150; }));
+    ASSERT_THAT(before, ElementsAre(L"GetViewValues(2)"));
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+}
+
 TEST_F(OnlineParameters, CyclicReadsRunWhileTheViewHasRefreshingValues)
 {
     const std::wstring refreshing = L"<ControlData parameterID='3' refreshing='1'/><ControlData parameterID='4'/>"
