@@ -89,9 +89,11 @@ void CProfibusSlotUI::SetProtected(bool isProtected)
     UpdateEnableState();
 }
 
+// Not to the next row, where an arrow key would change the module.
 void CProfibusSlotUI::UpdateEnableState()
 {
-    zelvan::SetEnabled(List(), m_enabled && !m_slot.isProtected);
+    if (m_combo)
+        zelvan::SetEnabled(List(), m_enabled && !m_slot.isProtected, m_combo->NextFocus());
 }
 
 void CProfibusSlotUI::MarkSaved(int selection)

@@ -9,8 +9,6 @@
 #include "platform/win/FileDialog.h"
 #include "platform/win/Focus.h"
 
-#include <utility>
-
 namespace zelvan::extract
 {
 namespace
@@ -194,20 +192,28 @@ void CDLExtractPage::UpdateButtons() const
 {
     const bool editable = GetController()->IsEditable();
     const bool ready = editable && !IsBusy() && !m_uploadRunningElsewhere;
-    const std::pair<int, bool> buttons[] = {
-        {IDC_EXTRACT_BROWSE, ready && GetController()->IsPrivateDialogEnabled()},
-        {IDC_EXTRACT_UPLOAD, ready && !GetText(Item(IDC_EXTRACT_PATH)).empty()},
-        {IDC_EXTRACT_CANCEL, editable && m_uploadBusy},
-        {IDC_EXTRACT_RESET, ready},
-    };
-    // Those that come on first: a button that goes off with the focus hands it to the next one as it will be, which
-    // takes Upload to Cancel.
-    for (const bool enabled : {true, false})
+    const bool cancellable = editable && m_uploadBusy;
+    // Where the focus goes from a button that goes off with it: never on to Reset, which erases the datalogger unasked
+    // at the user's next key, but to the path, where a key does nothing. Upload's goes to Cancel as the upload starts.
+    const HWND path = Item(IDC_EXTRACT_PATH);
+    const struct
     {
-        for (const auto& [id, enable] : buttons)
+        int id;
+        bool enabled;
+        HWND successor;
+    } buttons[] = {
+        {IDC_EXTRACT_BROWSE, ready && GetController()->IsPrivateDialogEnabled(), path},
+        {IDC_EXTRACT_UPLOAD, ready && !GetText(path).empty(), cancellable ? Item(IDC_EXTRACT_CANCEL) : path},
+        {IDC_EXTRACT_CANCEL, cancellable, path},
+        {IDC_EXTRACT_RESET, ready, path},
+    };
+    // Those that come on first, so that Cancel can take the focus from Upload.
+    for (const bool on : {true, false})
+    {
+        for (const auto& [id, enabled, successor] : buttons)
         {
-            if (enable == enabled)
-                SetEnabled(Item(id), enabled);
+            if (enabled == on)
+                SetEnabled(Item(id), enabled, successor);
         }
     }
 }

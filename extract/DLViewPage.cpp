@@ -56,7 +56,7 @@ void CDLViewPage::Activate()
 void CDLViewPage::UpdateEnableStates()
 {
     CDLPage::UpdateEnableStates();
-    SetEnabled(Item(IDC_VIEW_BROWSE), GetController()->IsPrivateDialogEnabled());
+    SetEnabled(Item(IDC_VIEW_BROWSE), GetController()->IsPrivateDialogEnabled(), Item(IDC_VIEW_PATH));
 }
 
 MessageResult CDLViewPage::OnMessage(const Message& message)

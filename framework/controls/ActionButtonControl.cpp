@@ -26,7 +26,7 @@ void CActionButtonControl::Update(const XmlNode& data)
 
 void CActionButtonControl::UpdateEnableState()
 {
-    SetEnabled(Hwnd(), IsEnabled());
+    SetEnabled(Hwnd(), IsEnabled(), NextFocus());
 }
 
 MessageResult CActionButtonControl::OnReflected(const Message& message)

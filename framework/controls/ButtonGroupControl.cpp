@@ -104,8 +104,10 @@ bool CButtonGroupControl::AttachButton(CGroupButton& button, const Item& item, H
 
 void CButtonGroupControl::EnableAllButtons(bool enable)
 {
+    // Not to the next button of the group, which would press itself or take the user's Space.
+    const FocusSuccessor successor = NextFocus();
     for (CGroupButton* button : GetButtons())
-        button->Enable(enable);
+        button->Enable(enable, successor);
 }
 
 bool CButtonGroupControl::HasEnabledButton() const

@@ -31,7 +31,10 @@ class CGroupButton : public Window
 public:
     bool IsChecked() const { return Send(Hwnd(), BM_GETCHECK) == BST_CHECKED; }
     void SetChecked(bool checked) { Send(Hwnd(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED); }
-    void Enable(bool enable) { SetEnabled(Hwnd(), enable && !m_disabledAtAttach); }
+    void Enable(bool enable, const FocusSuccessor& successor)
+    {
+        SetEnabled(Hwnd(), enable && !m_disabledAtAttach, successor);
+    }
     // From then on the button stays disabled.
     void MarkDisabledAtAttach() { m_disabledAtAttach = true; }
     // Has no window when the button shows its text itself.

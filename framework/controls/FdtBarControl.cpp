@@ -88,7 +88,7 @@ void CFdtBarControl::Update(const XmlNode& data)
         SetUnit(data.Attribute(L"unit", L""));
         if (shown() != before)
             Repaint(Hwnd());
-        SetEnabled(Hwnd(), data.Attribute(L"enabled") != L"0");
+        SetEnabled(Hwnd(), data.Attribute(L"enabled") != L"0", NextFocus());
     });
 }
 

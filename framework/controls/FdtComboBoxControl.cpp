@@ -93,7 +93,7 @@ bool CFdtComboBoxControl::HasUncommittedChange() const
 void CFdtComboBoxControl::UpdateEnableState()
 {
     if (!IsDisabledByLayout())
-        SetEnabled(Hwnd(), IsEnabled());
+        SetEnabled(Hwnd(), IsEnabled(), NextFocus());
 }
 
 MessageResult CFdtComboBoxControl::OnMessage(const Message& message)

@@ -372,6 +372,11 @@ void CFdtControlBase::RaiseEvent(CUIEventBase& event)
         SetSemanticError(event.GetErrorText());
 }
 
+FocusSuccessor CFdtControlBase::NextFocus() const
+{
+    return [controller = m_controller] { return controller ? controller->GetFocusSuccessor() : nullptr; };
+}
+
 bool CFdtControlBase::IsEditable() const
 {
     return !m_controller || m_controller->IsEditable();

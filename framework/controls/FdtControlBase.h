@@ -5,6 +5,7 @@
 #include "framework/core/events/UIEventBase.h"
 #include "framework/core/text/IValidator.h"
 #include "framework/core/util/AutoFlag.h"
+#include "platform/win/Focus.h"
 #include "platform/win/Window.h"
 
 #include <vector>
@@ -70,6 +71,9 @@ public:
     bool IsDisabledByLayout() const { return m_disabledByLayout; }
     // Whether the data and the edit model allow editing.
     virtual bool IsEnabled() const;
+    // For SetEnabled: where the focus goes from a window of the control that goes off with it. The controller chooses
+    // one where the user's next key does no harm (IUIController::GetFocusSuccessor).
+    FocusSuccessor NextFocus() const;
     // Whether the user has changed the value in the field, which has the focus, and not yet committed it. Data leave
     // such a value alone. Asks the window system nothing: the control follows its field's focus messages.
     bool HoldsUserChange() const { return m_fieldHasFocus && HasUncommittedChange(); }

@@ -326,7 +326,7 @@ void CFdtControlFactory::ApplyLabelLines(CFdtControlBase& control, const XmlNode
 void CFdtControlFactory::ApplyEnabled(CFdtControlBase& control, HWND field, const XmlNode& element)
 {
     const bool enabled = ReadEnabled(element);
-    SetEnabled(field, enabled);
+    SetEnabled(field, enabled, control.NextFocus());
     control.SetDisabledByLayout(!enabled);
 }
 

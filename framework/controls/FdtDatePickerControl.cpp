@@ -120,7 +120,7 @@ bool CFdtDatePickerControl::IsDeviceDate(const SYSTEMTIME& date) const
 
 void CFdtDatePickerControl::UpdateEnableState()
 {
-    SetEnabled(Hwnd(), !IsDisabledByLayout() && IsEnabled());
+    SetEnabled(Hwnd(), !IsDisabledByLayout() && IsEnabled(), NextFocus());
 }
 
 bool CFdtDatePickerControl::Validate()

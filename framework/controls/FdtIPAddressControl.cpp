@@ -89,7 +89,7 @@ void CFdtIPAddressControl::Update(const XmlNode& data)
 void CFdtIPAddressControl::UpdateEnableState()
 {
     if (!IsDisabledByLayout())
-        SetEnabled(Hwnd(), IsEnabled());
+        SetEnabled(Hwnd(), IsEnabled(), NextFocus());
 }
 
 MessageResult CFdtIPAddressControl::OnMessage(const Message& message)

@@ -87,7 +87,7 @@ void CFdtImageControl::Update(const XmlNode& data)
 
 void CFdtImageControl::UpdateEnableState()
 {
-    SetEnabled(Hwnd(), IsEnabled());
+    SetEnabled(Hwnd(), IsEnabled(), NextFocus());
 }
 
 MessageResult CFdtImageControl::OnMessage(const Message& message)

@@ -82,7 +82,7 @@ void CFdtLEDControl::UpdateEnableState()
 {
     const bool enabled = IsEnabled();
     for (const auto& led : m_leds)
-        led->Enable(enabled);
+        led->Enable(enabled, NextFocus());
 }
 
 SIZE CFdtLEDControl::GetSize() const

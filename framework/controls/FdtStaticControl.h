@@ -16,7 +16,7 @@ public:
     CFdtStaticControl(ControlId controlId, const ControlSite& site) : CFdtControlBase{controlId, site} {}
 
     std::wstring GetTypeName() const override { return std::wstring{TypeName}; }
-    void UpdateEnableState() override { SetEnabled(m_label, IsEditable()); }
+    void UpdateEnableState() override { SetEnabled(m_label, IsEditable(), NextFocus()); }
 
     // The window keeps its own look.
     void AttachWindows(HWND window) { m_label = AttachStatic(window); }

@@ -47,10 +47,10 @@ void CLedIndicator::SetLabel(std::wstring_view text, int width)
     SetText(GetLabelWindow(), text);
 }
 
-void CLedIndicator::Enable(bool enable)
+void CLedIndicator::Enable(bool enable, const FocusSuccessor& successor)
 {
-    SetEnabled(GetLabelWindow(), enable);
-    SetEnabled(m_hostWindow.Hwnd(), enable);
+    SetEnabled(GetLabelWindow(), enable, successor);
+    SetEnabled(m_hostWindow.Hwnd(), enable, successor);
 }
 
 void CLedIndicator::SetColor(COLORREF color)

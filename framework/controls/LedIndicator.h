@@ -2,6 +2,7 @@
 
 #include "contracts/LedInterface.h"
 #include "platform/activex/ControlHost.h"
+#include "platform/win/Focus.h"
 
 #include <cstdint>
 
@@ -22,7 +23,7 @@ public:
     void DestroyWindows();
     void MoveTo(int x, int y);
     void SetLabel(std::wstring_view text, int width);
-    void Enable(bool enable);
+    void Enable(bool enable, const FocusSuccessor& successor);
     // Both tell the outside control only of a change, which it would draw again.
     void SetColor(COLORREF color);
     void SetLit(bool lit);

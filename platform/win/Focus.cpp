@@ -1,38 +1,36 @@
 #include "platform/win/Focus.h"
 
+#include "platform/win/Handle.h"
+#include "platform/win/ThisModule.h"
 #include "platform/win/WindowFunctions.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace zelvan
 {
 namespace
 {
 
-// Windows reports a click on a radio button that takes the focus unchecked: a choice that the user never made.
 bool IsUncheckedRadioButton(HWND window)
 {
     return (Send(window, WM_GETDLGCODE) & DLGC_RADIOBUTTON) && Send(window, BM_GETCHECK) != BST_CHECKED;
 }
 
-bool CanTakeFocus(HWND dialog, HWND window)
+// A child window takes no input while a window around it is disabled.
+bool TakesInput(HWND window)
 {
-    return IsChild(dialog, window) && IsWindowVisible(window) && IsWindowEnabled(window) &&
-           !IsUncheckedRadioButton(window);
+    for (HWND around = window; around; around = HasStyle(around, WS_CHILD) ? GetAncestor(around, GA_PARENT) : nullptr)
+    {
+        if (!IsWindowEnabled(around))
+            return false;
+    }
+    return true;
 }
 
-// Null when no other window of the dialog can take the focus. The system goes round the Tab order, and may answer
-// null, the window it started from, or one outside the dialog when there is nothing to find.
-HWND NextTabStop(HWND dialog, HWND from)
-{
-    HWND first = nullptr;
-    for (HWND candidate = GetNextDlgTabItem(dialog, from, FALSE); candidate && candidate != from && candidate != first;
-         candidate = GetNextDlgTabItem(dialog, candidate, FALSE))
-    {
-        if (CanTakeFocus(dialog, candidate))
-            return candidate;
-        first = first ? first : candidate;
-    }
-    return nullptr;
-}
+// Every memory of the module, and the hook that keeps them. Like the windows, they live on one thread.
+std::vector<FocusMemory*> g_memories;
+UniqueHook g_focusHook;
 
 } // namespace
 
@@ -48,7 +46,34 @@ void MoveFocusWithin(HWND control, HWND target)
         SetFocus(target);
 }
 
-void SetEnabled(HWND window, bool enabled)
+bool CanTakeFocus(HWND window)
+{
+    return IsWindow(window) && IsWindowVisible(window) && TakesInput(window) && !IsUncheckedRadioButton(window);
+}
+
+bool IsEditField(HWND window)
+{
+    return Send(window, WM_GETDLGCODE) & DLGC_HASSETSEL;
+}
+
+// The system goes round the Tab order, and may answer null, or one outside the dialog, when there is nothing to find.
+HWND FirstEditField(HWND dialog)
+{
+    if (!dialog)
+        return nullptr;
+    const HWND first = GetNextDlgTabItem(dialog, nullptr, FALSE);
+    for (HWND candidate = first; candidate && IsChild(dialog, candidate);)
+    {
+        if (CanTakeFocus(candidate) && IsEditField(candidate))
+            return candidate;
+        candidate = GetNextDlgTabItem(dialog, candidate, FALSE);
+        if (candidate == first)
+            break;
+    }
+    return nullptr;
+}
+
+void SetEnabled(HWND window, bool enabled, const FocusSuccessor& successor)
 {
     if (enabled || !HoldsFocus(window))
     {
@@ -56,16 +81,64 @@ void SetEnabled(HWND window, bool enabled)
         return;
     }
 
-    const HWND dialog = GetParent(window);
+    const HWND parent = GetParent(window);
     EnableWindow(window, FALSE);
     // The window that lost the focus may have committed its text, and what followed may have placed the focus anew or
     // closed the control.
-    if ((GetFocus() && !HoldsFocus(window)) || !IsWindow(dialog))
+    if ((GetFocus() && !HoldsFocus(window)) || !IsWindow(parent))
         return;
-    if (const HWND next = NextTabStop(dialog, window))
+    HWND next = successor ? successor() : nullptr;
+    if (!next || next == window || IsChild(window, next) || !CanTakeFocus(next))
+        next = FirstEditField(parent);
+    if (next)
         SetFocus(next);
-    else if (IsWindowEnabled(dialog))
-        SetFocus(dialog);
+    else if (IsWindowEnabled(parent))
+        SetFocus(parent);
+}
+
+void SetEnabled(HWND window, bool enabled, HWND successor)
+{
+    SetEnabled(window, enabled, [successor] { return successor; });
+}
+
+void FocusMemory::Follow(HWND window)
+{
+    m_window = window;
+    m_last = nullptr;
+    const auto self = std::ranges::find(g_memories, this);
+    if (window && self == g_memories.end())
+    {
+        g_memories.push_back(this);
+        if (!g_focusHook)
+            g_focusHook.reset(SetWindowsHookExW(WH_CBT, OnFocusEvent, ThisModule(), GetCurrentThreadId()));
+    }
+    else if (!window && self != g_memories.end())
+    {
+        g_memories.erase(self);
+        if (g_memories.empty())
+            g_focusHook.reset();
+    }
+}
+
+HWND FocusMemory::Remembered() const
+{
+    return m_window && IsChild(m_window, m_last) && CanTakeFocus(m_last) ? m_last : nullptr;
+}
+
+// Runs before the change. The system destroys the children of a window without a word of its own.
+LRESULT CALLBACK FocusMemory::OnFocusEvent(int code, WPARAM wParam, LPARAM lParam) noexcept
+{
+    const auto window = reinterpret_cast<HWND>(wParam);
+    for (FocusMemory* memory : g_memories)
+    {
+        if (code == HCBT_SETFOCUS && window && IsChild(memory->m_window, window))
+            memory->m_last = window;
+        else if (code == HCBT_DESTROYWND && (window == memory->m_last || IsChild(window, memory->m_last)))
+            memory->m_last = nullptr;
+        if (code == HCBT_DESTROYWND && (window == memory->m_window || IsChild(window, memory->m_window)))
+            memory->m_window = nullptr;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 } // namespace zelvan

@@ -57,7 +57,7 @@ MessageResult Splitter::OnMessage(const Message& message)
     case WM_SIZE: ArrangePanes(); return 0;
     case WM_PAINT: OnPaint(); return 0;
     case WM_SETCURSOR: return OnSetCursor(reinterpret_cast<HWND>(message.wParam));
-    case WM_SETFOCUS: OnSetFocus(); return 0;
+    case WM_SETFOCUS: OnSetFocus(reinterpret_cast<HWND>(message.wParam)); return 0;
     case WM_LBUTTONDOWN: BeginDrag(MousePosition(message)); return 0;
     case WM_MOUSEMOVE: ContinueDrag(MousePosition(message)); return 0;
     case WM_LBUTTONUP: Drop(); return 0;
@@ -119,12 +119,20 @@ MessageResult Splitter::OnSetCursor(HWND windowUnderMouse) const
     return TRUE;
 }
 
-void Splitter::OnSetFocus() const
+void Splitter::OnSetFocus(HWND from) const
 {
-    // A pane that is being hidden hands the focus to us, and must not get it back. Its own style tells, as while the
-    // drawing of a window around us is held back none of them counts as visible.
-    if (const HWND pane = GetPane(m_singlePane.value_or(LeftPane)); HasStyle(pane, WS_VISIBLE))
-        SetFocus(pane);
+    // A pane that is being hidden or destroyed hands the focus to us, and must not get it back. Its own style tells
+    // whether it is shown, as while the drawing of a window around us is held back none of them counts as visible. A
+    // disabled pane takes no keys.
+    const auto takes = [from](HWND pane) {
+        return HasStyle(pane, WS_VISIBLE) && IsWindowEnabled(pane) && pane != from && !IsChild(pane, from);
+    };
+    const HWND first = GetPane(m_singlePane.value_or(LeftPane));
+    const HWND second = m_singlePane ? nullptr : GetPane(RightPane);
+    if (takes(first))
+        SetFocus(first);
+    else if (takes(second))
+        SetFocus(second);
 }
 
 void Splitter::BeginDrag(POINT mouse)

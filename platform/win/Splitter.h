@@ -51,7 +51,7 @@ private:
 
     void OnPaint() const;
     MessageResult OnSetCursor(HWND windowUnderMouse) const;
-    void OnSetFocus() const;
+    void OnSetFocus(HWND from) const;
     void BeginDrag(POINT mouse);
     void ContinueDrag(POINT mouse);
     void Drop();

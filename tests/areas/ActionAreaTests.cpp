@@ -56,6 +56,53 @@ TEST_F(ActionArea, AnIdNamesOneButton)
     EXPECT_THAT(FindWindows(area.Hwnd()), IsEmpty());
 }
 
+// The button that goes off with the focus does not hand it on to the next button, which the user's next key would
+// press, but back to the field or the tree where the user was; else to the tree or the first field of the view. Where
+// none of them can take it, the area keeps it: the next key presses nothing, and Tab goes on to the buttons.
+TEST_F(ActionArea, AButtonThatGoesOffWithTheFocusHandsItBackToWhereTheUserWas)
+{
+    const std::wstring field = L"<FdtTextControl tag='7'/>";
+    const std::wstring button = L"<FdtButtonControl tag='b' label='Calibrate' actionId='9'/>";
+    const struct
+    {
+        const char* name;
+        std::wstring controls;
+        bool treeShown;
+        std::function<HWND()> userWasAt;
+        std::function<HWND()> focused;
+    } cases[] = {
+        {"from a field", button + field, true, [&] { return ui.Find(WC_EDITW); }, [&] { return ui.Find(WC_EDITW); }},
+        {"from the tree", field, true, [&] { return ui.Tree(); }, [&] { return ui.Tree(); }},
+        {"from a button of the view", button + field, true, [&] { return FindText(ui.ViewWindow(), L"Calibrate"); },
+         [&] { return ui.Tree(); }},
+        {"from a button, without the tree", button + field, false,
+         [&] { return FindText(ui.ViewWindow(), L"Calibrate"); }, [&] { return ui.Find(WC_EDITW); }},
+        {"without the tree and a field", button, false, [&] { return FindText(ui.ViewWindow(), L"Calibrate"); },
+         [&] { return area.Hwnd(); }},
+    };
+    area.AddActionDefaultSize(1, L"A", Right);
+    area.AddActionDefaultSize(2, L"B", Right);
+    for (const auto& [name, controls, treeShown, userWasAt, focused] : cases)
+    {
+        SCOPED_TRACE(name);
+        ui.ShowControls(controls);
+        ui.controller.HideNavigation(!treeShown);
+        area.EnableAction(1, true);
+        SetFocus(userWasAt());
+        SetFocus(Button(L"A"));
+
+        area.EnableAction(1, false);
+        EXPECT_EQ(GetFocus(), focused());
+        for (const BYTE key : {VK_SPACE, VK_RETURN})
+            PressKey(key);
+        EXPECT_THAT(ui.model.actions, IsEmpty());
+        ui.controller.HideNavigation(false);
+    }
+    SetFocus(area.Hwnd());
+    PressKey(VK_TAB);
+    EXPECT_EQ(GetFocus(), Button(L"B"));
+}
+
 TEST_F(ActionArea, EnterClicksTheFocusedButtonOnceAndEscapeClicksNone)
 {
     for (const int id : {0, IDOK, IDCANCEL, 7})

@@ -275,6 +275,45 @@ TEST_F(AllControls, KeepTheirWindowsWhenRefreshedAndLeaveNothingBehind)
     EXPECT_EQ(CountGdiObjects(), objects + lostBySystem);
 }
 
+// A control that goes off while the user is on it hands the keyboard to the tree, or where that is hidden to the first
+// edit field of the view, and not on to the next window in the Tab order: a button there would take the user's next
+// Space, and a radio button would even select itself.
+TEST_F(AllControls, GoingOffWithTheFocusHandTheKeyboardToTheTreeOrAFieldNotToTheButtonBeside)
+{
+    std::vector<std::wstring> checked;
+    ForEachKind([&](const Kind& kind, CFdtControlBase& control) {
+        Feed(control, kind);
+        const std::vector<HWND> windows = FindWindows(ui.ViewWindow());
+        const auto field = std::ranges::find_if(windows, [](HWND window) {
+            return HasStyle(window, WS_TABSTOP) && IsWindowVisible(window) && IsWindowEnabled(window);
+        });
+        if (field == windows.end())
+            return;
+        // In the Tab order after the control.
+        const UniqueWindow button{CreateInView(WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP, RectAt(0, 300, 80, 20))};
+        const UniqueWindow edit{CreateInView(WC_EDITW, WS_TABSTOP, RectAt(100, 300, 80, 20))};
+        for (const bool treeShown : {true, false})
+        {
+            ui.controller.HideNavigation(!treeShown);
+            Feed(control, kind);
+            if (Send(*field, WM_GETDLGCODE) & DLGC_RADIOBUTTON)
+                Send(*field, BM_SETCHECK, BST_CHECKED);
+            SetFocus(*field);
+            Feed(control, kind, L"enabled='0'");
+            if (IsWindowEnabled(*field))
+                return;
+            EXPECT_EQ(GetFocus(), treeShown ? ui.Tree() : edit.get()) << (treeShown ? "tree" : "no tree");
+        }
+        checked.push_back(kind.name);
+        ui.controller.HideNavigation(false);
+    });
+    // The others have no window that takes the focus, or become read-only.
+    EXPECT_THAT(checked, ElementsAre(L"FdtComboBoxControl", L"FdtDatePickerControl", L"FdtIPAddressControl",
+                                     L"FdtBitEnumeratedControl", L"FdtOptionControl", L"FdtButtonControl",
+                                     L"FdtLabelButtonControl", L"FdtBarControl"));
+    EXPECT_THAT(ui.model.edits, IsEmpty());
+}
+
 // Data that one control cannot take must not keep the controls after it at old values on every refresh.
 TEST(EveryControl, TakesItsDataWhateverTheOneBeforeItCannotTake)
 {

@@ -78,23 +78,30 @@ TEST(DPV0EditingTest, ARefusedConfigurationStaysModifiedAndOkDoesNotClose)
 }
 
 // Keyboard only: the button that the user pressed goes off with the focus once the configuration is applied, or once
-// the DTM takes the right to write away, and the next button that is on takes the keys.
-TEST(DPV0EditingTest, TheButtonThatTheCommitTurnsOffHandsTheKeyboardOn)
+// the DTM takes the right to write away. The focus goes back to the field where the user was, or where there is none
+// stays with the buttons' area; never on to OK, which the next key would have apply and close, nor to a list, where an
+// arrow key would choose another module. The keys that the user meant for the button do nothing, and Tab goes on.
+TEST(DPV0EditingTest, TheButtonThatTheCommitTurnsOffLeavesTheNextKeyHarmless)
 {
-    using Button = HWND (ConfigurationUI::*)() const;
+    using Window = HWND (ConfigurationUI::*)() const;
+    const auto actionArea = [](const ConfigurationUI& ui) { return GetParent(ui.Ok()); };
+    const auto field = [](const ConfigurationUI& ui) { return ui.Field(); };
     const struct
     {
         const char* name;
-        Button pressed;
+        size_t changedList;
+        bool fromTheField;
+        Window pressed;
         BYTE key;
         bool locks;
-        Button next;
+        std::function<HWND(const ConfigurationUI&)> focused;
     } cases[] = {
-        {"Apply, Space", &ConfigurationUI::Apply, VK_SPACE, false, &ConfigurationUI::Ok},
-        {"Apply, Enter", &ConfigurationUI::Apply, VK_RETURN, false, &ConfigurationUI::Ok},
-        {"OK, refused and locked", &ConfigurationUI::Ok, VK_SPACE, true, &ConfigurationUI::Cancel},
+        {"Apply, Space", 0, false, &ConfigurationUI::Apply, VK_SPACE, false, actionArea},
+        {"Apply, Enter", 0, false, &ConfigurationUI::Apply, VK_RETURN, false, actionArea},
+        {"Apply from the field", 1, true, &ConfigurationUI::Apply, VK_SPACE, false, field},
+        {"OK, refused and locked", 0, false, &ConfigurationUI::Ok, VK_SPACE, true, actionArea},
     };
-    for (const auto& [name, pressed, key, locks, next] : cases)
+    for (const auto& [name, changedList, fromTheField, pressed, key, locks, focused] : cases)
     {
         SCOPED_TRACE(name);
         ConfigurationUI ui;
@@ -106,8 +113,10 @@ TEST(DPV0EditingTest, TheButtonThatTheCommitTurnsOffHandsTheKeyboardOn)
             };
         }
         ASSERT_TRUE(ui.Start());
-        SetFocus(ui.Lists().at(0));
+        SetFocus(ui.Lists().at(changedList));
         PressKey(VK_DOWN);
+        if (fromTheField)
+            SetFocus(ui.Field());
         for (int tabs = 0; tabs < 10 && GetFocus() != (ui.*pressed)(); ++tabs)
             PressKey(VK_TAB);
         ASSERT_EQ(GetFocus(), (ui.*pressed)());
@@ -115,10 +124,24 @@ TEST(DPV0EditingTest, TheButtonThatTheCommitTurnsOffHandsTheKeyboardOn)
         PressKey(key);
         EXPECT_EQ(ui.dtm->Count("SetConfiguration"), 1u);
         EXPECT_FALSE(IsWindowEnabled((ui.*pressed)()));
-        EXPECT_EQ(GetFocus(), (ui.*next)());
+        EXPECT_EQ(GetFocus(), focused(ui));
+
+        std::vector<LRESULT> modules;
+        for (const HWND list : ui.Lists())
+            modules.push_back(Send(list, CB_GETCURSEL));
+        for (const BYTE again : {VK_RETURN, VK_SPACE, VK_RIGHT, VK_DOWN, VK_LEFT})
+            PressKey(again);
+        EXPECT_EQ(ui.dtm->Count("SetConfiguration"), 1u);
+        EXPECT_EQ(ui.dtm->Count("CloseUI"), 0u);
+        std::vector<LRESULT> after;
+        for (const HWND list : ui.Lists())
+            after.push_back(Send(list, CB_GETCURSEL));
+        EXPECT_EQ(after, modules);
+
+        // Locked, Cancel is the only window that takes input.
         if (locks)
             continue;
-        for (const auto& [move, modifier] : {std::pair{VK_TAB, 0}, {VK_TAB, VK_SHIFT}, {VK_RIGHT, 0}, {VK_LEFT, 0}})
+        for (const auto& [move, modifier] : {std::pair{VK_TAB, 0}, {VK_TAB, VK_SHIFT}})
         {
             const HWND from = GetFocus();
             PressKey(move, modifier);

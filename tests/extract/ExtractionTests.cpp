@@ -31,7 +31,7 @@ TEST_P(Extraction, UploadRunsToSuccessFailureOrCancellation)
     EXPECT_THAT(dtm.Log({"StartUpload"}), ElementsAre(L"StartUpload(C:\\logs\\valve.dfg)"));
     EXPECT_EQ(ui.Status(), L"DLE_UPLOAD_STATUS_IN_PROGRESS");
     EXPECT_EQ(ui.EnabledButtons(), "Cancel");
-    // The buttons that go off with the focus hand it to the next one in the Tab order that is on.
+    // Upload goes off with the focus and hands it to Cancel.
     EXPECT_EQ(GetFocus(), ui.Item(IDC_EXTRACT_CANCEL));
     dtm.Notify(NOTIFY_UPLOAD_PROGRESS, L"127");
     EXPECT_EQ(dtm.Notify(NOTIFY_UPLOAD_PROGRESS, L"half"), E_FAIL);
@@ -41,7 +41,8 @@ TEST_P(Extraction, UploadRunsToSuccessFailureOrCancellation)
     EXPECT_EQ(ui.Progress(), 254);
     EXPECT_EQ(ui.EnabledButtons(), "Browse Upload Reset");
     EXPECT_EQ(ui.Text(IDC_VIEW_PATH), L"C:\\written.dfg");
-    EXPECT_EQ(GetFocus(), ui.Item(IDC_EXTRACT_RESET));
+    // Not on to Reset, which the next key would start.
+    EXPECT_EQ(GetFocus(), ui.Item(IDC_EXTRACT_PATH));
 
     ui.Upload();
     dtm.Notify(NOTIFY_UPLOAD_FAILED);
@@ -68,6 +69,60 @@ TEST_P(Extraction, UploadRunsToSuccessFailureOrCancellation)
     const size_t cancellations = dtm.Count("CancelUpload");
     EXPECT_TRUE(ui.Close());
     EXPECT_EQ(dtm.Count("CancelUpload"), cancellations) << "no upload was running";
+}
+
+// Keyboard only. The button that the user pressed goes off, and so does Cancel at the end of the upload: the focus
+// goes to the path, where a key that the user meant for the button before, such as a second press or a cancellation
+// just too late, does nothing. Least of all does it start the reset, which erases the device's datalogger unasked.
+TEST_P(Extraction, NoKeyAfterAnUploadOrAResetErasesTheDatalogger)
+{
+    using Step = std::function<void(ExtractUI&)>;
+    const Step nothing = [](ExtractUI&) {};
+    const auto notify = [](long id) { return [id](ExtractUI& ui) { ui.dtm->Notify(id, ExtractUI::Path); }; };
+    const struct
+    {
+        const char* name;
+        int button;
+        Step before;
+        int focusedWhileRunning;
+        Step end;
+        size_t resets;
+    } cases[] = {
+        {"upload, success", IDC_EXTRACT_UPLOAD, nothing, IDC_EXTRACT_CANCEL, notify(NOTIFY_UPLOAD_SUCCEEDED), 0},
+        {"upload, failure", IDC_EXTRACT_UPLOAD, nothing, IDC_EXTRACT_CANCEL, notify(NOTIFY_UPLOAD_FAILED), 0},
+        {"upload, cancelled", IDC_EXTRACT_UPLOAD, nothing, IDC_EXTRACT_CANCEL,
+         [](ExtractUI& ui) {
+             PressKey(VK_SPACE);
+             EXPECT_EQ(ui.dtm->Count("CancelUpload"), 1u);
+             ui.dtm->Notify(NOTIFY_UPLOAD_CANCELLED);
+         },
+         0},
+        {"upload that does not start", IDC_EXTRACT_UPLOAD,
+         [](ExtractUI& ui) { ui.dtm->answers.startUpload = [](const std::wstring&) { return false; }; },
+         IDC_EXTRACT_PATH, nothing, 0},
+        {"reset, success", IDC_EXTRACT_RESET, nothing, IDC_EXTRACT_PATH, notify(NOTIFY_RESET_SUCCEEDED), 1},
+        {"reset, failure", IDC_EXTRACT_RESET, nothing, IDC_EXTRACT_PATH, notify(NOTIFY_RESET_FAILED), 1},
+    };
+    for (const auto& [name, button, before, focusedWhileRunning, end, resets] : cases)
+    {
+        SCOPED_TRACE(name);
+        ExtractUI ui{GetParam()};
+        before(ui);
+        ASSERT_TRUE(ui.Start(UploadFunction));
+        SetText(ui.Item(IDC_EXTRACT_PATH), ExtractUI::Path);
+        SetFocus(ui.Item(button));
+        PressKey(VK_SPACE);
+        EXPECT_EQ(GetFocus(), ui.Item(focusedWhileRunning));
+        end(ui);
+        EXPECT_EQ(ui.EnabledButtons(), "Browse Upload Reset");
+        EXPECT_EQ(GetFocus(), ui.Item(IDC_EXTRACT_PATH));
+
+        for (const BYTE again : {VK_SPACE, VK_RETURN, VK_SPACE})
+            PressKey(again);
+        EXPECT_EQ(ui.dtm->Count("ResetDatalogger"), resets);
+        EXPECT_EQ(ui.dtm->Count("StartUpload"), button == IDC_EXTRACT_UPLOAD ? 1u : 0u);
+        EXPECT_EQ(GetFocus(), ui.Item(IDC_EXTRACT_PATH));
+    }
 }
 
 TEST_P(Extraction, ResetRunsToSuccessOrFailure)

@@ -126,5 +126,179 @@ TEST_F(OnlineBesideAnother, TheControlThatHasTheFocusStillMovesIt)
     }
 }
 
+// An online control in a frame of its own, whose page holds the button "Calibrate", a date, and the fields 1 and 2,
+// in this Tab order.
+class FocusComingBack : public testing::Test
+{
+protected:
+    static constexpr int PickedDay = 15;
+
+    FocusComingBack() { Prepare(ui); }
+
+    static void Prepare(FramedControl& ui)
+    {
+        ui.dtm->properties[L"IsIdentityCheckNeeded"] = Variant{L"0"};
+        ui.dtm->properties[L"IsConsistencyUploadNeeded"] = Variant{L"0"};
+        ui.dtm->layout = LayoutXml(EntryXml(1, L"First"),
+                                   ViewXml(1, OnlineFixture::ButtonXml(L"Calibrate") +
+                                                  L"<FdtDatePickerControl tag='7' label='Date'/>" +
+                                                  OnlineFixture::FieldXml(L"1") + OnlineFixture::FieldXml(L"2")));
+    }
+
+    // Counted from 1.
+    static HWND Field(const FramedControl& ui, size_t number)
+    {
+        return FindWindows(ui.ControlWindow(), WC_EDITW).at(number - 1);
+    }
+    static HWND Date(const FramedControl& ui) { return FindWindows(ui.ControlWindow(), DATETIMEPICK_CLASSW).at(0); }
+    HWND Tree() const { return FindWindows(ui.ControlWindow(), WC_TREEVIEWW).at(0); }
+
+    // Opens the calendar with the mouse and clicks a day in it, inside the picker's own message loop.
+    static void PickFromCalendar(HWND picker)
+    {
+        const LPARAM button = MAKELPARAM(ClientRect(picker).right - 6, 10);
+        PostMessageW(picker, WM_LBUTTONDOWN, MK_LBUTTON, button);
+        PostMessageW(picker, WM_LBUTTONUP, 0, button);
+        s_picked = false;
+        SetTimer(picker, 1, 0, ClickDayWhenOpen);
+        ASSERT_TRUE(PumpUntil([] { return s_picked; }));
+        PumpUntilQuiet();
+    }
+
+    // Another window takes the activation from the frame.
+    class Elsewhere : public TopWindow
+    {
+    public:
+        Elsewhere() : TopWindow{{100, 100}} { EXPECT_EQ(GetActiveWindow(), Hwnd()); }
+        static void Back(const FramedControl& ui)
+        {
+            SetForegroundWindow(ui.Hwnd());
+            SetActiveWindow(ui.Hwnd());
+            PumpMessages();
+        }
+    };
+
+    FramedControl ui{OnlineServer};
+
+private:
+    static void CALLBACK ClickDayWhenOpen(HWND picker, UINT, UINT_PTR timer, DWORD)
+    {
+        KillTimer(picker, timer);
+        const auto calendar = reinterpret_cast<HWND>(Send(picker, DTM_GETMONTHCAL));
+        const RECT area = ClientRect(calendar);
+        for (int y = 0; y < area.bottom; y += 4)
+        {
+            for (int x = 0; x < area.right; x += 4)
+            {
+                MCHITTESTINFO hit{.cbSize = MCHITTESTINFO_V1_SIZE, .pt = {x, y}};
+                if (Send(calendar, MCM_HITTEST, 0, &hit) != MCHT_CALENDARDATE || hit.st.wDay != PickedDay)
+                    continue;
+                PostMessageW(calendar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+                PostMessageW(calendar, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+                s_picked = true;
+                return;
+            }
+        }
+        ADD_FAILURE() << "The calendar does not show the day";
+        s_picked = true;
+    }
+
+    static inline bool s_picked = false;
+};
+
+// Not to the first window of the control, the tree, from which Tab would go to "Calibrate": back where the user was,
+// so that the next Tab goes on to the next field.
+TEST_F(FocusComingBack, AfterABoxADropDownOrTheFramesActivationTheFocusIsWhereTheUserLeftIt)
+{
+    const struct
+    {
+        const char* name;
+        std::function<HWND()> userIsAt;
+        std::function<void()> leaveAndComeBack;
+        std::function<HWND()> next;
+    } cases[] = {
+        {"a message box", [&] { return Field(ui, 1); }, [&] { AnswerMessageBox(ui.Hwnd(), IDNO); },
+         [&] { return Field(ui, 2); }},
+        {"the calendar of the date", [&] { return Date(ui); }, [&] { PickFromCalendar(Date(ui)); },
+         [&] { return Field(ui, 1); }},
+        {"the frame activated again", [&] { return FindText(ui.ControlWindow(), L"Calibrate"); },
+         [&] {
+             const Elsewhere other;
+             EXPECT_FALSE(HoldsFocus(ui.ControlWindow()));
+             other.Back(ui);
+         },
+         [&] { return Date(ui); }},
+    };
+    ASSERT_TRUE(ui.Start());
+    for (const auto& [name, userIsAt, leaveAndComeBack, next] : cases)
+    {
+        SCOPED_TRACE(name);
+        SetFocus(userIsAt());
+        leaveAndComeBack();
+        EXPECT_EQ(GetFocus(), userIsAt());
+        PressKey(VK_TAB);
+        EXPECT_EQ(GetFocus(), next());
+    }
+    EXPECT_EQ(ui.dtm->Count("StartMethod"), 0u);
+}
+
+// What the user left while the frame was inactive may be gone, hidden or disabled by then: the focus goes to the
+// control's first window then, as it did before, the tree, and never into what cannot take it.
+TEST_F(FocusComingBack, WhatCanNoLongerTakeTheFocusDoesNotGetItBack)
+{
+    const struct
+    {
+        const char* name;
+        HWND (*userIsAt)(const FramedControl&);
+        long notification;
+        std::wstring values;
+        bool comesBack;
+    } cases[] = {
+        {"still there", Date, NOTIFY_VIEW_DATA_RELOAD, L"", true},
+        {"hidden by its data", [](const FramedControl& ui) { return Field(ui, 1); }, NOTIFY_VIEW_DATA_RELOAD,
+         L"<ControlData tag='1' visible='0'/>", false},
+        {"disabled by its data", Date, NOTIFY_VIEW_DATA_RELOAD, L"<ControlData tag='7' enabled='0'/>", false},
+        {"gone with a rebuild", [](const FramedControl& ui) { return Field(ui, 1); }, NOTIFY_LAYOUT_CHANGED, L"",
+         false},
+    };
+    ASSERT_TRUE(ui.Start());
+    for (const auto& [name, userIsAt, notification, values, comesBack] : cases)
+    {
+        SCOPED_TRACE(name);
+        const HWND left = userIsAt(ui);
+        SetFocus(left);
+        {
+            const Elsewhere other;
+            ui.dtm->values = L"<Values>" + values + L"</Values>";
+            EXPECT_EQ(ui.dtm->Notify(notification), S_OK);
+            PumpUntilQuiet();
+            other.Back(ui);
+        }
+        EXPECT_EQ(CanTakeFocus(left), comesBack);
+        EXPECT_EQ(GetFocus(), comesBack ? left : Tree());
+    }
+}
+
+// Each control in the frame keeps its own memory, and takes the focus back only when it gets it itself.
+TEST_F(FocusComingBack, BesideASecondControlEachGetsItsOwnFieldBack)
+{
+    FramedControl other{OnlineServer};
+    Prepare(other);
+    SetWindowPos(other.Hwnd(), nullptr, 0, 450, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(ui.Start());
+    ASSERT_TRUE(other.Start());
+    SetFocus(Field(ui, 1));
+    SetFocus(Field(other, 2));
+    ASSERT_EQ(GetActiveWindow(), other.Hwnd());
+
+    for (int round = 0; round < 2; ++round)
+    {
+        Elsewhere::Back(ui);
+        EXPECT_EQ(GetFocus(), Field(ui, 1));
+        Elsewhere::Back(other);
+        EXPECT_EQ(GetFocus(), Field(other, 2));
+    }
+}
+
 } // namespace
 } // namespace zelvan::test

@@ -100,6 +100,34 @@ TEST_F(SplitterTest, DestroyedPaneCountsAsEmpty)
     EXPECT_EQ(Width(Bounds(left)), 50);
 }
 
+// The focus that the splitter gets goes on to a pane that is shown and takes input, but not back into the pane that
+// handed it over, as one does that is being destroyed.
+TEST_F(SplitterTest, PassesTheFocusToAPaneThatTakesItButNotBackWhereItCameFrom)
+{
+    const HWND inRight = CreateChild({.parent = right, .className = WC_EDITW});
+    const struct
+    {
+        const char* name;
+        bool leftOff;
+        HWND from;
+        HWND focused;
+    } cases[] = {
+        {"from outside", false, top.Hwnd(), left},
+        {"the left pane disabled", true, top.Hwnd(), right},
+        {"from the left pane", false, left, right},
+        {"from inside the right pane", false, inRight, left},
+        {"from the right, the left pane disabled", true, inRight, splitter.Hwnd()},
+    };
+    for (const auto& [name, leftOff, from, focused] : cases)
+    {
+        SCOPED_TRACE(name);
+        EnableWindow(left, !leftOff);
+        SetFocus(from);
+        SetFocus(splitter.Hwnd());
+        EXPECT_EQ(GetFocus(), focused);
+    }
+}
+
 TEST_F(SplitterTest, NotificationsOfAPaneComeBackThroughTheParent)
 {
     struct Pane : Window

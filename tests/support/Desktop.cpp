@@ -102,6 +102,36 @@ void TypeText(std::wstring_view text)
     PumpMessages();
 }
 
+namespace
+{
+
+HHOOK g_messageBoxHook = nullptr;
+int g_messageBoxButton = 0;
+
+// The box runs a message loop of its own, so the button's command comes through the queue.
+LRESULT CALLBACK PressOnActivation(int code, WPARAM wParam, LPARAM lParam)
+{
+    const HHOOK hook = g_messageBoxHook;
+    if (code == HCBT_ACTIVATE && IsOfClass(reinterpret_cast<HWND>(wParam), L"#32770"))
+    {
+        PostMessageW(reinterpret_cast<HWND>(wParam), WM_COMMAND, g_messageBoxButton, 0);
+        UnhookWindowsHookEx(std::exchange(g_messageBoxHook, nullptr));
+    }
+    return CallNextHookEx(hook, code, wParam, lParam);
+}
+
+} // namespace
+
+int AnswerMessageBox(HWND owner, int button)
+{
+    g_messageBoxButton = button;
+    g_messageBoxHook = SetWindowsHookExW(WH_CBT, PressOnActivation, nullptr, GetCurrentThreadId());
+    const int answer = MessageBoxW(owner, L"Discard the changes?", L"Question", MB_YESNO | MB_ICONQUESTION);
+    if (const HHOOK hook = std::exchange(g_messageBoxHook, nullptr))
+        UnhookWindowsHookEx(hook);
+    return answer;
+}
+
 void ReplaceText(HWND edit, std::wstring_view text)
 {
     SetFocus(edit);

@@ -51,6 +51,10 @@ void PumpUntilQuiet();
 void PressKey(BYTE virtualKey, BYTE modifier = 0);
 void TypeText(std::wstring_view text);
 
+// Shows a message box over the window, as the frame shows the DTM's questions, and presses the button given as soon as
+// the box is active. Answers what the box answered.
+int AnswerMessageBox(HWND owner, int button);
+
 // Focuses an edit field and types over its text.
 void ReplaceText(HWND edit, std::wstring_view text);
 // Does nothing to a disabled button.

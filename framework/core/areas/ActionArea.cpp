@@ -51,6 +51,9 @@ MessageResult CActionArea::OnMessage(const Message& message)
     switch (message.id)
     {
     case WM_HELP: RequestHelpOnCurrentView(m_controller, message.Data<HELPINFO>()); return TRUE;
+    // A button that goes off with the focus, where no field can take it, leaves it with the area: the user's next key
+    // presses nothing, and Tab goes on to the first button.
+    case WM_SETFOCUS: return 0;
     case WM_PAINT: OnPaint(); return 0;
     case WM_SIZE: Layout(); return 0;
     case WM_DESTROY: RemoveAllActions(); return NotHandled;
@@ -116,13 +119,19 @@ void CActionArea::RemoveAllActions()
 
 void CActionArea::EnableAction(int actionId, bool enable)
 {
-    SetEnabled(ButtonOf(actionId), enable);
+    SetEnabled(ButtonOf(actionId), enable, NextFocus());
 }
 
 void CActionArea::EnableAllActions(bool enable)
 {
     for (const ActionEntry& action : m_actions)
-        SetEnabled(action.button->Hwnd(), enable);
+        SetEnabled(action.button->Hwnd(), enable, NextFocus());
+}
+
+// Not to the next button of the area, which may apply and close, or close, at the user's next key.
+FocusSuccessor CActionArea::NextFocus() const
+{
+    return [this] { return m_controller ? m_controller->GetFocusSuccessor() : nullptr; };
 }
 
 bool CActionArea::SetActionText(std::wstring_view text, int actionId)

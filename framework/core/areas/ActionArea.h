@@ -4,6 +4,7 @@
 #include "framework/core/api/IInternalUpdateUI.h"
 #include "framework/core/api/IWindowVisibility.h"
 #include "framework/core/services/AtlButtonBase.h"
+#include "platform/win/Focus.h"
 #include "platform/win/Window.h"
 
 #include <variant>
@@ -68,6 +69,7 @@ private:
 
     // Null when there is no such action.
     HWND ButtonOf(int actionId) const;
+    FocusSuccessor NextFocus() const;
     int LeftPartHeight() const;
     void SetLeftPart(LeftPart part, SIZE size);
     void Layout();

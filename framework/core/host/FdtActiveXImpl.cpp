@@ -112,6 +112,21 @@ MessageResult CFdtActiveXImpl::ProcessWindowMessage(const Message& message)
     }
 }
 
+// Back where the user left it, when that can still take the focus; otherwise the dialog's own handling gives it to the
+// first tab stop.
+MessageResult CFdtActiveXImpl::OnSetFocus()
+{
+    const HWND control = GetControlWindow();
+    // Making the control UI-active may have closed it, or put the focus elsewhere, even into another control.
+    if (!control || GetFocus() != control)
+        return 0;
+    const HWND last = m_focus.Remembered();
+    if (!last)
+        return NotHandled;
+    SetFocus(last);
+    return 0;
+}
+
 void CFdtActiveXImpl::InitUserInterface()
 {
     if (m_window == WindowState::Open && CToolTipManager::InstallToolTipHook())
@@ -279,6 +294,7 @@ void CFdtActiveXImpl::OnInitDialog()
 {
     CSharedIcons::AcquireSharedIcons();
     m_window = WindowState::Open;
+    m_focus.Follow(GetControlWindow());
 
     m_controller.SetTabNavigationHook(&m_tabNavigation);
     m_controller.SetSplitter(&m_splitter);

@@ -36,6 +36,9 @@ public:
     HRESULT OnUpdateUI(long id, const VARIANT& data) noexcept;
 
     MessageResult ProcessWindowMessage(const Message& message);
+    // For the focus that the control window gets, once the control is UI-active: the frame gives the control the focus
+    // as a whole after a message box or a drop-down has closed, or when the frame itself is activated again.
+    MessageResult OnSetFocus();
 
     void SetUIName(std::wstring_view name) { m_uiName = name; }
     // The model is lent.
@@ -121,6 +124,8 @@ private:
 
     CTextProvider m_texts;
     CTabNavigationHook m_tabNavigation;
+    // Where the user left the focus inside the control.
+    FocusMemory m_focus;
     CFdtSplitterWindow m_splitter;
     CNavigationArea m_navigationArea;
     CStatusArea m_statusArea;

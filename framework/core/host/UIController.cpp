@@ -231,6 +231,11 @@ HWND CUIController::GetViewParentWindow() const
     return m_splitter ? m_splitter->Hwnd() : nullptr;
 }
 
+HWND CUIController::GetFocusSuccessor() const
+{
+    return m_splitter ? m_splitter->FocusSuccessor() : nullptr;
+}
+
 void CUIController::DestroyViewById(ViewId viewId)
 {
     if (auto entry = m_views.extract(viewId))

@@ -40,6 +40,7 @@ public:
     ViewId GetCurrentViewId() const override { return m_currentViewId; }
     HWND GetControlWindow() const override;
     HWND GetViewParentWindow() const override;
+    HWND GetFocusSuccessor() const override;
     void DestroyViewById(ViewId viewId) override;
     void DestroyAllViews() override;
     void DestroyView(std::unique_ptr<IApplicationView> view) override;

@@ -44,6 +44,8 @@ private:
         MessageResult result = ProcessWindowMessage(message);
         if (!result)
             result = InPlaceObject::OnMessage(message);
+        if (!result && message.id == WM_SETFOCUS)
+            result = OnSetFocus();
         if (!result && message.id == UM_PRINT_REQUEST)
         {
             OnPrintRequest();
