@@ -248,12 +248,37 @@ TEST_P(Extraction, ViewFunctionOpensTheFileViewWithoutBack)
     EXPECT_THAT(dtm.Log({"GetFileText", "IsUploadRunning"}), IsEmpty());
 }
 
-TEST(ExtractionPage, TabLeadsFromTheHiddenTreeThroughThePageToClose)
+// The tree of the pages is hidden, and a key that went to it would change the page unseen. The focus starts on the
+// page's path, where a key does no harm, comes back there after a rebuild, and Tab leads from it through the page to
+// Close.
+TEST(ExtractionPage, TheKeysStartOnThePathAndNeverGoToTheHiddenTree)
 {
+    const struct
+    {
+        long function;
+        int path;
+    } cases[] = {{UploadFunction, IDC_EXTRACT_PATH}, {ViewFunction, IDC_VIEW_PATH}};
+    for (const auto& [function, path] : cases)
+    {
+        SCOPED_TRACE(function);
+        ExtractUI ui;
+        ASSERT_TRUE(ui.Start(function));
+        const auto expectOnThePath = [&] {
+            EXPECT_EQ(GetFocus(), ui.Item(path));
+            PressKey(VK_DOWN);
+            PressKey(VK_UP);
+            EXPECT_TRUE(ui.Shows(path));
+        };
+        expectOnThePath();
+        EXPECT_EQ(ui.dtm->Notify(NOTIFY_LAYOUT_CHANGED, L""), S_OK);
+        expectOnThePath();
+        ui.Inform(L"languageChanged='1'");
+        expectOnThePath();
+    }
+
     ExtractUI ui;
     ASSERT_TRUE(ui.Start(UploadFunction));
-    for (const HWND stop :
-         {ui.Item(IDC_EXTRACT_PATH), ui.Item(IDC_EXTRACT_BROWSE), ui.Item(IDC_EXTRACT_RESET), ui.CloseButton()})
+    for (const HWND stop : {ui.Item(IDC_EXTRACT_BROWSE), ui.Item(IDC_EXTRACT_RESET), ui.CloseButton()})
     {
         PressKey(VK_TAB);
         EXPECT_EQ(GetFocus(), stop);

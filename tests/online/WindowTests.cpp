@@ -24,9 +24,12 @@ TEST_F(OnlineWindow, StartsWithoutChecksAndOffersTreePrintAndClose)
 
     dtm.texts[L"BUTTON_LABEL_CLOSE"] = L"Fermer";
     SetControls(FieldXml(L"5"));
+    SetFocus(Find(WC_EDITW));
     Notify(NOTIFY_DTM_INFO, L"<DTMInfo languageChanged='1'/>");
     EXPECT_TRUE(ShowsField(L"5"));
     EXPECT_FALSE(IsWindowVisible(Tree()));
+    // The rebuild gives the focus to the tree, which would take the keys unseen while it is hidden.
+    EXPECT_EQ(GetFocus(), Find(WC_EDITW));
     EXPECT_EQ(Send(Toolbar(), TB_BUTTONCOUNT), 2);
     ClickTool(ACTION_TOGGLE_NAVIGATION);
     EXPECT_TRUE(IsWindowVisible(Tree()));

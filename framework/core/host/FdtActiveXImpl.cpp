@@ -147,7 +147,10 @@ void CFdtActiveXImpl::InitUserInterface()
     }
     // A frame that activated the control without giving it the focus may have the user typing in another control.
     if (IsInService())
+    {
         MoveFocusWithin(GetControlWindow(), m_navigationArea.Hwnd());
+        m_controller.KeepFocusOffHiddenTree();
+    }
 }
 
 void CFdtActiveXImpl::ReadDtmInformation()

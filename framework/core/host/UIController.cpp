@@ -14,6 +14,8 @@
 #include "framework/core/views/LayoutDescriptionParser.h"
 #include "platform/CallScope.h"
 #include "platform/win/DrawingSuspension.h"
+#include "platform/win/Focus.h"
+#include "platform/win/WindowFunctions.h"
 
 #include <utility>
 #include <vector>
@@ -177,9 +179,23 @@ void CUIController::BuildUnseen(const std::function<void()>& build)
     const CallScope scope;
     // Taken first: the DTM may close the control inside the build.
     const HWND control = GetControlWindow();
-    const DrawingSuspension untilLaidOut{control};
-    const LayoutOnExit layout{control};
-    build();
+    {
+        const DrawingSuspension untilLaidOut{control};
+        const LayoutOnExit layout{control};
+        build();
+    }
+    KeepFocusOffHiddenTree();
+}
+
+void CUIController::KeepFocusOffHiddenTree() const
+{
+    const HWND tree = m_navigationArea ? m_navigationArea->Hwnd() : nullptr;
+    if (!tree || GetFocus() != tree || HasStyle(tree, WS_VISIBLE))
+        return;
+    if (const HWND next = GetFocusSuccessor())
+        SetFocus(next);
+    else if (m_actionArea && CanTakeFocus(m_actionArea->Hwnd()))
+        SetFocus(m_actionArea->Hwnd());
 }
 
 void CUIController::OnViewStateChanged(ViewId viewId)

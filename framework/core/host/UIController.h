@@ -91,6 +91,9 @@ public:
     int GetNavigationWidth() const { return m_navigationWidth; }
     double GetNavigationWidthRatio() const { return m_navigationWidthRatio; }
 
+    // A tree that is hidden would take the user's keys unseen, and an arrow key would change the view: the focus that
+    // a build left there goes where the next key does no harm, else to the action area, which keeps it.
+    void KeepFocusOffHiddenTree() const;
     // Passes a notification of the DTM to all who listen. The first failure ends it.
     void UpdateUI(long id, std::wstring_view text);
     // Destroys the hosted dialogs and the views, and forgets the windows. The edit model stays until the release, and
