@@ -153,9 +153,10 @@ void CEditModel::ReloadCurrentViewValues(ViewId viewId) const
 
 bool CEditModel::OnValueSet(CControlEvent& event, const std::optional<std::wstring>& value)
 {
-    // Nothing goes to the DTM, and the values read back would take the refused text and its reason off the screen.
+    // Nothing goes to the DTM. The values read back would take a text that the field's own check refused, and its
+    // reason, off the screen; a list without a choice shows the device's again.
     if (!value)
-        return false;
+        return event.GetType() == eComboBoxSet;
 
     std::wstring rejection;
     const auto write = [&] {

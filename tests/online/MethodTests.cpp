@@ -125,6 +125,26 @@ TEST_F(OnlineMethod, ACommandThatIsAnsweredWithTrueStartsPageMode)
     }
 }
 
+// A DTM may start a method in answer to the word of a refreshed view, while the user is on the tree. The tree goes off
+// with the focus, and a view without an edit field has no place for it where a key does no harm: the user's next
+// arrow key, meant for the tree, must not choose another entry of a list and write it.
+TEST_F(OnlineMethod, ATreeThatGoesOffWithTheFocusDoesNotHandItToAList)
+{
+    SetControls(L"<FdtComboBoxControl tag='7'><Choice tag='a' caption='A'/><Choice tag='b' caption='B'/>"
+                L"</FdtComboBoxControl>" +
+                ButtonXml(L"Calibrate"));
+    SetValues(L"<ControlData tag='7' value='a'/>");
+    Start();
+    SetFocus(Tree());
+    dtm.answers.sendCommand = [](long code, auto&) { return code == CMD_VIEW_REFRESHED; };
+    Notify(NOTIFY_VIEW_DATA_RELOAD);
+    dtm.answers.sendCommand = [](long, auto&) { return false; };
+    ExpectLocked(true);
+    dtm.calls.clear();
+    PressKey(VK_DOWN);
+    EXPECT_THAT(TakeCalls({"SetParameterValue"}), IsEmpty());
+}
+
 TEST_F(OnlineMethod, APageSentInsideTheRefreshOfANotificationIsShownInPageMode)
 {
     Start();

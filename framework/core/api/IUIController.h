@@ -57,7 +57,8 @@ public:
     virtual HWND GetControlWindow() const = 0;
     virtual HWND GetViewParentWindow() const = 0;
     // Where the focus goes from a window of the control that goes off with it: the tree or an edit field of the view,
-    // preferably the one where the user was last, so that the user's next key does no harm. Null when there is none.
+    // preferably the one where the user was last, else the action area, which keeps the focus itself, so that the
+    // user's next key does no harm. Null when there is none.
     virtual HWND GetFocusSuccessor() const = 0;
     virtual void DestroyViewById(ViewId viewId) = 0;
     virtual void DestroyAllViews() = 0;

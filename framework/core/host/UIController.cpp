@@ -194,8 +194,6 @@ void CUIController::KeepFocusOffHiddenTree() const
         return;
     if (const HWND next = GetFocusSuccessor())
         SetFocus(next);
-    else if (m_actionArea && CanTakeFocus(m_actionArea->Hwnd()))
-        SetFocus(m_actionArea->Hwnd());
 }
 
 void CUIController::OnViewStateChanged(ViewId viewId)
@@ -247,9 +245,13 @@ HWND CUIController::GetViewParentWindow() const
     return m_splitter ? m_splitter->Hwnd() : nullptr;
 }
 
+// Where no field and no tree can take the focus, the action area keeps it: a key there presses nothing. A view would
+// hand it on to its first tab stop, which may be a button or a list.
 HWND CUIController::GetFocusSuccessor() const
 {
-    return m_splitter ? m_splitter->FocusSuccessor() : nullptr;
+    if (const HWND next = m_splitter ? m_splitter->FocusSuccessor() : nullptr)
+        return next;
+    return m_actionArea && CanTakeFocus(m_actionArea->Hwnd()) ? m_actionArea->Hwnd() : nullptr;
 }
 
 void CUIController::DestroyViewById(ViewId viewId)
@@ -311,6 +313,7 @@ INavigationArea* CUIController::GetNavigationArea() const
     return m_navigationArea;
 }
 
+// Not inside BuildUnseen: the end of the suspension shows again what it found shown.
 void CUIController::HideActionArea(bool hide)
 {
     if (!m_actionArea)

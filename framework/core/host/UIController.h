@@ -92,7 +92,7 @@ public:
     double GetNavigationWidthRatio() const { return m_navigationWidthRatio; }
 
     // A tree that is hidden would take the user's keys unseen, and an arrow key would change the view: the focus that
-    // a build left there goes where the next key does no harm, else to the action area, which keeps it.
+    // a build left there goes where the next key does no harm (GetFocusSuccessor).
     void KeepFocusOffHiddenTree() const;
     // Passes a notification of the DTM to all who listen. The first failure ends it.
     void UpdateUI(long id, std::wstring_view text);
