@@ -113,12 +113,7 @@ SIZE ButtonGroup::InkOf(std::wstring_view text)
     const SIZE extent = MeasureText(nullptr, text, DefaultGuiFont());
     const int width = extent.cx + 2 * border;
     const int height = extent.cy + 2 * border;
-    const BITMAPINFO format{.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
-                                          .biWidth = width,
-                                          .biHeight = -height,
-                                          .biPlanes = 1,
-                                          .biBitCount = 32,
-                                          .biCompression = BI_RGB}};
+    const BITMAPINFO format = TopDownPictureFormat(width, height);
     void* bits = nullptr;
     const UniqueMemoryDC dc{CreateCompatibleDC(nullptr)};
     const UniqueBitmap bitmap{CreateDIBSection(dc.get(), &format, DIB_RGB_COLORS, &bits, nullptr, 0)};

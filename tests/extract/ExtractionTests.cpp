@@ -323,19 +323,22 @@ TEST(ExtractionPage, AnEndReportedFromInsideACallStands)
     expectEnd("CancelUpload", NOTIFY_UPLOAD_CANCELLED, IDC_EXTRACT_CANCEL, L"DLE_UPLOAD_STATUS_CANCELLED");
 }
 
+// Of these notifications only the ends of the upload free the page.
+struct UploadNotification
+{
+    long notification;
+    bool endsTheUpload;
+};
+constexpr UploadNotification UploadNotifications[] = {
+    {NOTIFY_UPLOAD_PROGRESS, false}, {NOTIFY_RESET_SUCCEEDED, false}, {NOTIFY_UPLOAD_SUCCEEDED, true},
+    {NOTIFY_UPLOAD_FAILED, true},    {NOTIFY_UPLOAD_CANCELLED, true},
+};
+
 // The DTM reports the end of the upload whether the window is there or not. It runs one upload at a time, so a
 // cancellation while none of ours runs would end one that another user interface started.
 TEST(ExtractionPage, AReleaseAfterTheWindowHasGoneCancelsOnlyARunningUpload)
 {
-    const struct
-    {
-        long notification;
-        bool endsTheUpload;
-    } cases[] = {
-        {NOTIFY_UPLOAD_PROGRESS, false}, {NOTIFY_RESET_SUCCEEDED, false}, {NOTIFY_UPLOAD_SUCCEEDED, true},
-        {NOTIFY_UPLOAD_FAILED, true},    {NOTIFY_UPLOAD_CANCELLED, true},
-    };
-    for (const auto& [notification, ends] : cases)
+    for (const auto& [notification, ends] : UploadNotifications)
     {
         for (const bool beforeTheWindowGoes : {true, false})
         {
@@ -372,15 +375,7 @@ TEST(ExtractionPage, AnEndThatWaitsWhenTheWindowGoesStillCountsAtTheRelease)
         InsideAnEarlierNotification,
         InsideAnEarlierNotificationWithTheRelease,
     };
-    const struct
-    {
-        long notification;
-        bool endsTheUpload;
-    } cases[] = {
-        {NOTIFY_UPLOAD_PROGRESS, false}, {NOTIFY_RESET_SUCCEEDED, false}, {NOTIFY_UPLOAD_SUCCEEDED, true},
-        {NOTIFY_UPLOAD_FAILED, true},    {NOTIFY_UPLOAD_CANCELLED, true},
-    };
-    for (const auto& [notification, ends] : cases)
+    for (const auto& [notification, ends] : UploadNotifications)
     {
         for (const WindowGoes way : {WindowGoes::BeforeTheTurn, WindowGoes::InsideAnEarlierNotification,
                                      WindowGoes::InsideAnEarlierNotificationWithTheRelease})

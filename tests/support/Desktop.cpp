@@ -175,6 +175,16 @@ COLORREF PixelAt(HWND window, POINT point)
     return GetPixel(WindowDC{window}, point.x, point.y);
 }
 
+BITMAPINFO TopDownPictureFormat(int width, int height)
+{
+    return {.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
+                          .biWidth = width,
+                          .biHeight = -height,
+                          .biPlanes = 1,
+                          .biBitCount = 32,
+                          .biCompression = BI_RGB}};
+}
+
 std::vector<COLORREF> DrawnPicture(HWND window)
 {
     const RECT client = ClientRect(window);
@@ -182,12 +192,7 @@ std::vector<COLORREF> DrawnPicture(HWND window)
     const int height = Height(client);
     // Without DCX_CLIPCHILDREN, so that what the children have drawn is read too.
     const HDC drawn = GetDCEx(window, nullptr, DCX_CACHE);
-    const BITMAPINFO format{.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
-                                          .biWidth = width,
-                                          .biHeight = -height,
-                                          .biPlanes = 1,
-                                          .biBitCount = 32,
-                                          .biCompression = BI_RGB}};
+    const BITMAPINFO format = TopDownPictureFormat(width, height);
     void* bits = nullptr;
     const UniqueBitmap bitmap{CreateDIBSection(drawn, &format, DIB_RGB_COLORS, &bits, nullptr, 0)};
     const UniqueMemoryDC copy{CreateCompatibleDC(drawn)};

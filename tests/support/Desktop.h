@@ -70,5 +70,7 @@ COLORREF PixelAt(HWND window, POINT point);
 // The pixels of the window's client area, row by row, children included, as they are drawn now: nothing is painted
 // first.
 std::vector<COLORREF> DrawnPicture(HWND window);
+// The format of a 32-bit picture of that size whose first row is the top one.
+BITMAPINFO TopDownPictureFormat(int width, int height);
 
 } // namespace zelvan::test
