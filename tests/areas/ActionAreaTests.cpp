@@ -57,9 +57,9 @@ TEST_F(ActionArea, AnIdNamesOneButton)
 }
 
 // The button that goes off with the focus does not hand it on to the next button, which the user's next key would
-// press, but back to the field or the tree where the user was; else to the tree or the first field of the view. Where
-// none of them can take it, the area keeps it: the next key presses nothing, and Tab goes on to the buttons.
-TEST_F(ActionArea, AButtonThatGoesOffWithTheFocusHandsItBackToWhereTheUserWas)
+// press, nor to a field, which the key would type into, but to the tree. Without the tree the area keeps it: the next
+// key presses nothing, and Tab goes on to the buttons.
+TEST_F(ActionArea, AButtonThatGoesOffWithTheFocusHandsItToTheTreeOrKeepsItWhereAKeyDoesNoHarm)
 {
     const std::wstring field = L"<FdtTextControl tag='7'/>";
     const std::wstring button = L"<FdtButtonControl tag='b' label='Calibrate' actionId='9'/>";
@@ -71,12 +71,12 @@ TEST_F(ActionArea, AButtonThatGoesOffWithTheFocusHandsItBackToWhereTheUserWas)
         std::function<HWND()> userWasAt;
         std::function<HWND()> focused;
     } cases[] = {
-        {"from a field", button + field, true, [&] { return ui.Find(WC_EDITW); }, [&] { return ui.Find(WC_EDITW); }},
+        {"from a field", button + field, true, [&] { return ui.Find(WC_EDITW); }, [&] { return ui.Tree(); }},
         {"from the tree", field, true, [&] { return ui.Tree(); }, [&] { return ui.Tree(); }},
         {"from a button of the view", button + field, true, [&] { return FindText(ui.ViewWindow(), L"Calibrate"); },
          [&] { return ui.Tree(); }},
-        {"from a button, without the tree", button + field, false,
-         [&] { return FindText(ui.ViewWindow(), L"Calibrate"); }, [&] { return ui.Find(WC_EDITW); }},
+        {"from a field, without the tree", button + field, false, [&] { return ui.Find(WC_EDITW); },
+         [&] { return area.Hwnd(); }},
         {"without the tree and a field", button, false, [&] { return FindText(ui.ViewWindow(), L"Calibrate"); },
          [&] { return area.Hwnd(); }},
     };

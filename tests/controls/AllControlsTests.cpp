@@ -278,7 +278,7 @@ TEST_F(AllControls, KeepTheirWindowsWhenRefreshedAndLeaveNothingBehind)
 // A control that goes off while the user is on it hands the keyboard to the tree, or where that is hidden to the first
 // edit field of the view, and not on to the next window in the Tab order: a button there would take the user's next
 // Space, and a radio button would even select itself.
-TEST_F(AllControls, GoingOffWithTheFocusHandTheKeyboardToTheTreeOrAFieldNotToTheButtonBeside)
+TEST_F(AllControls, GoingOffWithTheFocusHandTheKeyboardToTheTreeOrTheActionAreaNotToTheWindowsBeside)
 {
     std::vector<std::wstring> checked;
     ForEachKind([&](const Kind& kind, CFdtControlBase& control) {
@@ -302,7 +302,8 @@ TEST_F(AllControls, GoingOffWithTheFocusHandTheKeyboardToTheTreeOrAFieldNotToThe
             Feed(control, kind, L"enabled='0'");
             if (IsWindowEnabled(*field))
                 return;
-            EXPECT_EQ(GetFocus(), treeShown ? ui.Tree() : edit.get()) << (treeShown ? "tree" : "no tree");
+            // Not to the field after it either, where the user has not been: the next key would type into it.
+            EXPECT_EQ(GetFocus(), treeShown ? ui.Tree() : ui.ActionArea().Hwnd()) << (treeShown ? "tree" : "no tree");
         }
         checked.push_back(kind.name);
         ui.controller.HideNavigation(false);

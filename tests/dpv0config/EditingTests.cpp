@@ -85,7 +85,6 @@ TEST(DPV0EditingTest, TheButtonThatTheCommitTurnsOffLeavesTheNextKeyHarmless)
 {
     using Window = HWND (ConfigurationUI::*)() const;
     const auto actionArea = [](const ConfigurationUI& ui) { return GetParent(ui.Ok()); };
-    const auto field = [](const ConfigurationUI& ui) { return ui.Field(); };
     const struct
     {
         const char* name;
@@ -98,7 +97,8 @@ TEST(DPV0EditingTest, TheButtonThatTheCommitTurnsOffLeavesTheNextKeyHarmless)
     } cases[] = {
         {"Apply, Space", 0, false, &ConfigurationUI::Apply, VK_SPACE, false, actionArea},
         {"Apply, Enter", 0, false, &ConfigurationUI::Apply, VK_RETURN, false, actionArea},
-        {"Apply from the field", 1, true, &ConfigurationUI::Apply, VK_SPACE, false, field},
+        {"Apply, Space, a field beside", 1, false, &ConfigurationUI::Apply, VK_SPACE, false, actionArea},
+        {"Apply from the field", 1, true, &ConfigurationUI::Apply, VK_SPACE, false, actionArea},
         {"OK, refused and locked", 0, false, &ConfigurationUI::Ok, VK_SPACE, true, actionArea},
     };
     for (const auto& [name, changedList, fromTheField, pressed, key, locks, focused] : cases)
@@ -129,8 +129,15 @@ TEST(DPV0EditingTest, TheButtonThatTheCommitTurnsOffLeavesTheNextKeyHarmless)
         std::vector<LRESULT> modules;
         for (const HWND list : ui.Lists())
             modules.push_back(Send(list, CB_GETCURSEL));
+        const std::vector<HWND> fields = FindWindows(ui.View(), WC_EDITW);
+        const std::wstring value = fields.empty() ? L"" : GetText(fields.front());
         for (const BYTE again : {VK_RETURN, VK_SPACE, VK_RIGHT, VK_DOWN, VK_LEFT})
             PressKey(again);
+        // Nor do they type into a field, the user's own or another.
+        if (!fields.empty())
+        {
+            EXPECT_EQ(GetText(fields.front()), value);
+        }
         EXPECT_EQ(ui.dtm->Count("SetConfiguration"), 1u);
         EXPECT_EQ(ui.dtm->Count("CloseUI"), 0u);
         std::vector<LRESULT> after;

@@ -56,9 +56,8 @@ public:
     // The window of the whole control, which holds the areas; null once it is gone.
     virtual HWND GetControlWindow() const = 0;
     virtual HWND GetViewParentWindow() const = 0;
-    // Where the focus goes from a window of the control that goes off with it: the tree or an edit field of the view,
-    // preferably the one where the user was last, else the action area, which keeps the focus itself, so that the
-    // user's next key does no harm. Null when there is none.
+    // Where the focus goes from a window of the control that goes off with it, so that the user's next key does no
+    // harm: the tree, else the action area, which keeps the focus itself. Null when neither can take it.
     virtual HWND GetFocusSuccessor() const = 0;
     virtual void DestroyViewById(ViewId viewId) = 0;
     virtual void DestroyAllViews() = 0;

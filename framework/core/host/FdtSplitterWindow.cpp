@@ -5,22 +5,9 @@ namespace zelvan
 
 bool CFdtSplitterWindow::Create(HWND parent)
 {
-    if (!CreateHwnd({.parent = parent,
-                     .style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_TABSTOP,
-                     .exStyle = WS_EX_CONTROLPARENT | WS_EX_CLIENTEDGE}))
-        return false;
-    m_focus.Follow(Hwnd());
-    return true;
-}
-
-HWND CFdtSplitterWindow::FocusSuccessor() const
-{
-    const HWND tree = GetPane(NavigationPane);
-    if (const HWND last = m_focus.Remembered(); last && (last == tree || IsEditField(last)))
-        return last;
-    if (CanTakeFocus(tree))
-        return tree;
-    return FirstEditField(GetPane(ViewPane));
+    return CreateHwnd({.parent = parent,
+                       .style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_TABSTOP,
+                       .exStyle = WS_EX_CONTROLPARENT | WS_EX_CLIENTEDGE});
 }
 
 MessageResult CFdtSplitterWindow::OnMessage(const Message& message)

@@ -192,7 +192,11 @@ void CUIController::KeepFocusOffHiddenTree() const
     const HWND tree = m_navigationArea ? m_navigationArea->Hwnd() : nullptr;
     if (!tree || GetFocus() != tree || HasStyle(tree, WS_VISIBLE))
         return;
-    if (const HWND next = GetFocusSuccessor())
+    // The view's first field is where a user starts typing.
+    HWND next = FirstEditField(GetShownWindow());
+    if (!next)
+        next = GetFocusSuccessor();
+    if (next)
         SetFocus(next);
 }
 
@@ -245,12 +249,13 @@ HWND CUIController::GetViewParentWindow() const
     return m_splitter ? m_splitter->Hwnd() : nullptr;
 }
 
-// Where no field and no tree can take the focus, the action area keeps it: a key there presses nothing. A view would
-// hand it on to its first tab stop, which may be a button or a list.
+// The tree, where a key at most shows another view, else the action area, which keeps the focus: a key there presses
+// nothing. Not a field, which the key would type into, and not a view, which hands the focus on to its first tab
+// stop, a button or a list.
 HWND CUIController::GetFocusSuccessor() const
 {
-    if (const HWND next = m_splitter ? m_splitter->FocusSuccessor() : nullptr)
-        return next;
+    if (m_navigationArea && CanTakeFocus(m_navigationArea->Hwnd()))
+        return m_navigationArea->Hwnd();
     return m_actionArea && CanTakeFocus(m_actionArea->Hwnd()) ? m_actionArea->Hwnd() : nullptr;
 }
 
