@@ -374,7 +374,7 @@ void CFdtControlBase::RaiseEvent(CUIEventBase& event)
 
 FocusSuccessor CFdtControlBase::NextFocus() const
 {
-    return [controller = m_controller] { return controller ? controller->GetFocusSuccessor() : nullptr; };
+    return FocusSuccessorOf(m_controller);
 }
 
 bool CFdtControlBase::IsEditable() const

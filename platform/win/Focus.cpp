@@ -125,7 +125,8 @@ HWND FocusMemory::Remembered() const
     return m_window && IsChild(m_window, m_last) && CanTakeFocus(m_last) ? m_last : nullptr;
 }
 
-// Runs before the change. The system destroys the children of a window without a word of its own.
+// Runs before the change. The system destroys the children of a window without a word of its own. It calls nothing
+// that could reach our windows or the DTM, so it needs no CallScope.
 LRESULT CALLBACK FocusMemory::OnFocusEvent(int code, WPARAM wParam, LPARAM lParam) noexcept
 {
     const auto window = reinterpret_cast<HWND>(wParam);

@@ -279,6 +279,45 @@ TEST_F(FocusComingBack, WhatCanNoLongerTakeTheFocusDoesNotGetItBack)
     }
 }
 
+// Without a shown tree the control's first window is that of the view, here "Calibrate". What the user left may be gone
+// or disabled when the frame is activated again: the focus then goes where no key starts a method or writes a value.
+TEST_F(FocusComingBack, WithTheTreeHiddenWhatIsGoneLeavesTheFocusWhereAKeyDoesNoHarm)
+{
+    std::wstring layout = ui.dtm->layout;
+    layout.replace(layout.find(L"<NavigationArea>"), 16, L"<NavigationArea hide='1'>");
+    ui.dtm->layout = layout;
+    ASSERT_TRUE(ui.Start());
+    const struct
+    {
+        const char* name;
+        long notification;
+        std::wstring values;
+    } cases[] = {
+        {"disabled by its data", NOTIFY_VIEW_DATA_RELOAD, L"<ControlData tag='1' enabled='0'/>"},
+        {"gone with a rebuild", NOTIFY_LAYOUT_CHANGED, L""},
+    };
+    for (const auto& [name, notification, values] : cases)
+    {
+        SCOPED_TRACE(name);
+        ui.dtm->values = L"<Values><ControlData tag='1' enabled='1'/></Values>";
+        EXPECT_EQ(ui.dtm->Notify(NOTIFY_VIEW_DATA_RELOAD), S_OK);
+        PumpUntilQuiet();
+        SetFocus(Field(ui, 1));
+        {
+            const Elsewhere other;
+            ui.dtm->values = L"<Values>" + values + L"</Values>";
+            EXPECT_EQ(ui.dtm->Notify(notification), S_OK);
+            PumpUntilQuiet();
+            other.Back(ui);
+        }
+        EXPECT_TRUE(HoldsFocus(ui.ControlWindow()));
+        for (const BYTE key : {VK_SPACE, VK_DOWN})
+            PressKey(key);
+        EXPECT_EQ(ui.dtm->Count("StartMethod"), 0u);
+        EXPECT_EQ(ui.dtm->Count("SetParameterValue"), 0u);
+    }
+}
+
 // Each control in the frame keeps its own memory, and takes the focus back only when it gets it itself.
 TEST_F(FocusComingBack, BesideASecondControlEachGetsItsOwnFieldBack)
 {

@@ -2,6 +2,7 @@
 
 #include "framework/core/api/IApplicationView.h"
 #include "framework/core/api/ICustomDialog.h"
+#include "platform/win/Focus.h"
 
 #include <functional>
 #include <memory>
@@ -101,5 +102,11 @@ public:
     virtual ICustomFdtControlFactory* GetCustomControlFactory() const = 0;
     virtual void SetCustomControlFactory(ICustomFdtControlFactory* factory) = 0;
 };
+
+// For SetEnabled: the controller's choice, asked for only when the focus has to move.
+inline FocusSuccessor FocusSuccessorOf(const IUIController* controller)
+{
+    return [controller] { return controller ? controller->GetFocusSuccessor() : nullptr; };
+}
 
 } // namespace zelvan

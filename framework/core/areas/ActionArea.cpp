@@ -131,7 +131,7 @@ void CActionArea::EnableAllActions(bool enable)
 // Not to the next button of the area, which may apply and close, or close, at the user's next key.
 FocusSuccessor CActionArea::NextFocus() const
 {
-    return [this] { return m_controller ? m_controller->GetFocusSuccessor() : nullptr; };
+    return FocusSuccessorOf(m_controller);
 }
 
 bool CActionArea::SetActionText(std::wstring_view text, int actionId)

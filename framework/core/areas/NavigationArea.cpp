@@ -47,7 +47,7 @@ bool CNavigationArea::Create(HWND parent)
 
 void CNavigationArea::EnableNavigation(bool enable)
 {
-    SetEnabled(Hwnd(), enable, [this] { return m_controller ? m_controller->GetFocusSuccessor() : nullptr; });
+    SetEnabled(Hwnd(), enable, FocusSuccessorOf(m_controller));
 }
 
 void CNavigationArea::SetPopupHandler(std::unique_ptr<CPopupHandler> handler)

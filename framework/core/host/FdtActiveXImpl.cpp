@@ -112,18 +112,20 @@ MessageResult CFdtActiveXImpl::ProcessWindowMessage(const Message& message)
     }
 }
 
-// Back where the user left it, when that can still take the focus; otherwise the dialog's own handling gives it to the
-// first tab stop.
+// Back where the user left it, when that can still take the focus; otherwise where the next key does no harm. The
+// dialog's own handling would give it to the first tab stop, which without a shown tree may be a button or a list.
 MessageResult CFdtActiveXImpl::OnSetFocus()
 {
     const HWND control = GetControlWindow();
     // Making the control UI-active may have closed it, or put the focus elsewhere, even into another control.
     if (!control || GetFocus() != control)
         return 0;
-    const HWND last = m_focus.Remembered();
-    if (!last)
+    HWND target = m_focus.Remembered();
+    if (!target)
+        target = m_controller.GetFocusSuccessor();
+    if (!target)
         return NotHandled;
-    SetFocus(last);
+    SetFocus(target);
     return 0;
 }
 
